@@ -1,0 +1,50 @@
+# Kalundo's front door: `make play` to play, `make test` to run the tests.
+# Each target first installs the Debian packages it needs that are missing.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+
+BUILD_PACKAGES = cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+TEST_PACKAGES  = $(BUILD_PACKAGES)
+
+SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Installs what is missing of $(1); nothing when all are present.
+define install_packages
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing || \
+	  { $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; }; \
+	fi
+endef
+
+.PHONY: play test test-asan bench deps build build-asan clean
+
+play: build
+	cd data && ../$(BUILD)/kalundo
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD) --target kalundo-bench -j $(JOBS)
+	$(BUILD)/kalundo-bench
+
+deps:
+	$(call install_packages,$(TEST_PACKAGES))
+
+build: deps
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DKALUNDO_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

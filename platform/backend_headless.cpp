@@ -1,0 +1,177 @@
+// The headless backend: the game runs against a virtual clock, takes its
+// presses from a script, records its tones and leaves a PNG of its screen.
+#include "platform/headless.h"
+#include <png.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include "platform/backend.h"
+#include "platform/graph.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+
+static HeadlessConfig Config;
+static size_t NextClick = 0;
+static uint64_t VirtualMs = 0;
+static std::vector<std::string> Events;
+static bool CursorVisible = false;
+
+static void LogEvent(const char *format, long long value1, long long value2 = 0)
+{
+    char text[96];
+    int n = std::snprintf(text, sizeof text, "%llu ", static_cast<unsigned long long>(VirtualMs));
+    std::snprintf(text + n, sizeof text - n, format, value1, value2);
+    Events.push_back(text);
+}
+
+void HeadlessConfigure(const HeadlessConfig &config)
+{
+    Config = config;
+    NextClick = 0;
+}
+
+void HeadlessReset()
+{
+    Config = HeadlessConfig();
+    NextClick = 0;
+    VirtualMs = 0;
+    Events.clear();
+    CursorVisible = false;
+    int16_t driver = 0, mode = 0;
+    InitGraph(&driver, &mode, "");
+    RandomSeed(1);
+}
+
+void HeadlessQueueClick(uint16_t x, uint16_t y) { Config.Clicks.push_back({x, y}); }
+uint64_t HeadlessNow() { return VirtualMs; }
+const std::vector<std::string> &HeadlessEvents() { return Events; }
+bool HeadlessCursorVisible() { return CursorVisible; }
+
+bool BackendOpenDisplay(const char ** /*whyNot*/) { return true; }
+void BackendCloseDisplay() {}
+uint64_t BackendTimeSeed() { return Config.Seed; }
+
+void WaitMs(uint16_t ms) { VirtualMs += ms; }
+void Sound(uint16_t frequency) { LogEvent("sound %lld", frequency); }
+void NoSound() { LogEvent("nosound", 0); }
+
+void MouseDriverShowCursor() { CursorVisible = true; }
+void MouseDriverHideCursor() { CursorVisible = false; }
+
+void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
+{
+    if (NextClick >= Config.Clicks.size()) {
+        // The script is played out and the game wants more: end the run.
+        ExitProgram(3);
+    }
+    *count = 1;
+    *x = Config.Clicks[NextClick].first;
+    *y = Config.Clicks[NextClick].second;
+    ++NextClick;
+    LogEvent("press %lld,%lld", *x, *y);
+}
+
+bool HeadlessSavePng(const char *path)
+{
+    FILE *file = std::fopen(path, "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    static uint8_t row[ScreenWidth * 3];
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            uint32_t rgb = EgaPalette[Framebuffer[y][x] & 15];
+            row[3 * x] = static_cast<uint8_t>(rgb >> 16);
+            row[3 * x + 1] = static_cast<uint8_t>(rgb >> 8);
+            row[3 * x + 2] = static_cast<uint8_t>(rgb);
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+void ExitProgram(int status)
+{
+    LogEvent("exit %lld", status);
+    if (!Config.EventsPath.empty()) {
+        FILE *log = std::fopen(Config.EventsPath.c_str(), "w");
+        if (log) {
+            for (const std::string &line : Events) std::fprintf(log, "%s\n", line.c_str());
+            std::fclose(log);
+        } else {
+            std::fprintf(stderr, "kalundo-sim: cannot write %s\n", Config.EventsPath.c_str());
+        }
+    }
+    if (!Config.ScreenshotPath.empty() && !HeadlessSavePng(Config.ScreenshotPath.c_str()))
+        std::fprintf(stderr, "kalundo-sim: cannot write %s\n", Config.ScreenshotPath.c_str());
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+// "X,Y" with both in 0..65535.
+static bool ParseClick(const char *text, std::pair<uint16_t, uint16_t> *click)
+{
+    char *end = nullptr;
+    long x = std::strtol(text, &end, 10);
+    if (end == text || *end != ',') return false;
+    const char *rest = end + 1;
+    long y = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || x < 0 || y < 0 || x > 65535 || y > 65535) return false;
+    *click = {static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+    return true;
+}
+
+bool HeadlessParseArgs(int argc, char **argv, HeadlessConfig *config)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool takesValue = !std::strcmp(arg, "--data") || !std::strcmp(arg, "--seed") || !std::strcmp(arg, "--click") ||
+                          !std::strcmp(arg, "--screenshot") || !std::strcmp(arg, "--events");
+        if (!takesValue) {
+            std::fprintf(stderr, "kalundo-sim: unknown argument %s\n", arg);
+            return false;
+        }
+        if (!value) {
+            std::fprintf(stderr, "kalundo-sim: %s needs a value\n", arg);
+            return false;
+        }
+        ++i;
+        if (!std::strcmp(arg, "--data")) {
+            config->DataDir = value;
+        } else if (!std::strcmp(arg, "--seed")) {
+            char *end = nullptr;
+            config->Seed = std::strtoull(value, &end, 10);
+            if (end == value || *end) {
+                std::fprintf(stderr, "kalundo-sim: --seed wants a number, not %s\n", value);
+                return false;
+            }
+        } else if (!std::strcmp(arg, "--click")) {
+            std::pair<uint16_t, uint16_t> click;
+            if (!ParseClick(value, &click)) {
+                std::fprintf(stderr, "kalundo-sim: --click wants X,Y, not %s\n", value);
+                return false;
+            }
+            config->Clicks.push_back(click);
+        } else if (!std::strcmp(arg, "--screenshot")) {
+            config->ScreenshotPath = value;
+        } else {
+            config->EventsPath = value;
+        }
+    }
+    return true;
+}

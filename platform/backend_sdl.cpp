@@ -1,0 +1,363 @@
+// The SDL2 backend: the framebuffer shown in a resizable window with crisp
+// integer scaling, left-button presses from the event queue, and the speaker
+// as a square wave whose tones are timed in audio samples.
+#include <SDL.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include "platform/backend.h"
+#include "platform/graph.h"
+#include "platform/mouse.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+
+// ---------------------------------------------------------------- the window
+
+static SDL_Window *Window;
+static SDL_Renderer *Renderer;
+static SDL_Texture *Texture;
+static uint32_t PresentedVersion;
+static bool PresentNeeded = true;  // a resize or an expose asks for a fresh frame
+static SDL_Rect ScreenRect;        // where the 640x480 screen lies, in output pixels
+static uint16_t PressCount, PressX, PressY;
+static char OpenFailure[256];
+
+static void CloseEverything();
+
+// The largest integer scale whose window fits comfortably (90 %) on the desktop.
+static int StartingScale()
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    int scale = 1;
+    while (ScreenWidth * (scale + 1) <= usable.w * 9 / 10 && ScreenHeight * (scale + 1) <= usable.h * 9 / 10) ++scale;
+    return scale;
+}
+
+// Places the screen in the middle of the output at the largest integer scale
+// that fits, with black bars around it; below 1x it shrinks to fit.
+static void PlaceScreen()
+{
+    int outW = ScreenWidth, outH = ScreenHeight;
+    SDL_GetRendererOutputSize(Renderer, &outW, &outH);
+    int scale = outW / ScreenWidth < outH / ScreenHeight ? outW / ScreenWidth : outH / ScreenHeight;
+    if (scale >= 1) {
+        ScreenRect.w = ScreenWidth * scale;
+        ScreenRect.h = ScreenHeight * scale;
+    } else if (outW * ScreenHeight < outH * ScreenWidth) {
+        ScreenRect.w = outW;
+        ScreenRect.h = outW * ScreenHeight / ScreenWidth;
+    } else {
+        ScreenRect.h = outH;
+        ScreenRect.w = outH * ScreenWidth / ScreenHeight;
+    }
+    ScreenRect.x = (outW - ScreenRect.w) / 2;
+    ScreenRect.y = (outH - ScreenRect.h) / 2;
+}
+
+static void PresentIfChanged()
+{
+    if (!Renderer || (!PresentNeeded && PresentedVersion == FramebufferVersion)) return;
+    void *pixels;
+    int pitch;
+    if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < ScreenHeight; ++y) {
+            uint32_t *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(pixels) + y * pitch);
+            for (int x = 0; x < ScreenWidth; ++x) row[x] = 0xFF000000u | EgaPalette[Framebuffer[y][x] & 15];
+        }
+        SDL_UnlockTexture(Texture);
+    }
+    PlaceScreen();
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    SDL_RenderCopy(Renderer, Texture, nullptr, &ScreenRect);
+    SDL_RenderPresent(Renderer);
+    PresentedVersion = FramebufferVersion;
+    PresentNeeded = false;
+}
+
+// A press at window point (wx, wy), mapped to the 640x480 screen; presses on
+// the bars around the screen are not presses on it.
+static void TakePress(int wx, int wy)
+{
+    int winW = 1, winH = 1, outW = 1, outH = 1;
+    SDL_GetWindowSize(Window, &winW, &winH);
+    SDL_GetRendererOutputSize(Renderer, &outW, &outH);
+    PlaceScreen();
+    long ox = static_cast<long>(wx) * outW / winW - ScreenRect.x;
+    long oy = static_cast<long>(wy) * outH / winH - ScreenRect.y;
+    if (ox < 0 || oy < 0 || ox >= ScreenRect.w || oy >= ScreenRect.h) return;
+    PressX = static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w);
+    PressY = static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h);
+    if (PressCount < 0xFFFF) ++PressCount;
+}
+
+static void HandleEvent(const SDL_Event &event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        ExitProgram(0);
+    case SDL_WINDOWEVENT:
+        PresentNeeded = true;
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            PresentNeeded = true;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            TakePress(event.button.x, event.button.y);
+        break;
+    default:
+        break;
+    }
+}
+
+// Handles whatever input has arrived, waiting up to timeoutMs for the first
+// event when there is none; then shows the screen if it changed.
+static void PumpEvents(int timeoutMs)
+{
+    if (!Window) return;
+    PresentIfChanged();
+    SDL_Event event;
+    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
+        HandleEvent(event);
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+    }
+    PresentIfChanged();
+}
+
+// ----------------------------------------------------------------- the speaker
+
+static const int AudioRate = 48000;     // samples per second
+static const int AudioChunk = 256;     // samples per callback, about 5 ms
+static const int ToneQueueSize = 64;
+static const double RampStep = 1.0 / 48;  // the gain moves from 0 to 1 in a millisecond
+
+struct ToneChange {
+    int64_t AtSample;     // the sample at which the speaker changes
+    uint16_t Frequency;   // 0: silence
+};
+
+static SDL_AudioDeviceID AudioDevice;
+static ToneChange ToneQueue[ToneQueueSize];     // written by the game, read by the callback
+static std::atomic<uint32_t> ToneHead, ToneTail;
+static std::atomic<int64_t> SamplesRendered;    // the callback's position
+static int64_t TimelineSample;                  // the game's position on the audio clock
+static uint32_t TimelineRemainder;              // sub-sample rest of the waits, in 1/1000 samples
+
+// Callback state, touched only on the audio thread.
+static uint16_t PlayingFrequency;
+static double Phase;
+static double Gain;
+
+static void RenderAudio(void *, Uint8 *stream, int bytes)
+{
+    int16_t *out = reinterpret_cast<int16_t *>(stream);
+    int count = bytes / static_cast<int>(sizeof(int16_t));
+    int64_t first = SamplesRendered.load(std::memory_order_relaxed);
+    for (int i = 0; i < count; ++i) {
+        int64_t now = first + i;
+        uint32_t tail = ToneTail.load(std::memory_order_relaxed);
+        while (tail != ToneHead.load(std::memory_order_acquire) && ToneQueue[tail % ToneQueueSize].AtSample <= now) {
+            PlayingFrequency = ToneQueue[tail % ToneQueueSize].Frequency;
+            ++tail;
+        }
+        ToneTail.store(tail, std::memory_order_release);
+        // The gain follows the speaker over a millisecond, so tones start and
+        // stop without a click; the phase runs on across pitch changes.
+        double target = PlayingFrequency ? 1.0 : 0.0;
+        if (Gain < target) Gain = Gain + RampStep > target ? target : Gain + RampStep;
+        if (Gain > target) Gain = Gain - RampStep < target ? target : Gain - RampStep;
+        if (PlayingFrequency) {
+            Phase += static_cast<double>(PlayingFrequency) / AudioRate;
+            if (Phase >= 1.0) Phase -= 1.0;
+        }
+        double level = Phase < 0.5 ? 1.0 : -1.0;
+        out[i] = static_cast<int16_t>(level * Gain * 6000.0);
+        if (Gain == 0.0) Phase = 0.0;
+    }
+    SamplesRendered.store(first + count, std::memory_order_release);
+}
+
+static void OpenAudio()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: the game plays silently
+    SDL_AudioSpec want, have;
+    SDL_zero(want);
+    want.freq = AudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = AudioChunk;
+    want.callback = RenderAudio;
+    AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (AudioDevice) SDL_PauseAudioDevice(AudioDevice, 0);
+}
+
+// The game's audio clock catches up with the callback when it fell behind
+// (the game was waiting for a click, or drawing).
+static void CatchUpTimeline()
+{
+    int64_t rendered = SamplesRendered.load(std::memory_order_acquire);
+    if (TimelineSample < rendered) {
+        TimelineSample = rendered;
+        TimelineRemainder = 0;
+    }
+}
+
+static void QueueTone(uint16_t frequency)
+{
+    if (!AudioDevice) return;
+    CatchUpTimeline();
+    uint32_t head = ToneHead.load(std::memory_order_relaxed);
+    while (head - ToneTail.load(std::memory_order_acquire) >= ToneQueueSize) SDL_Delay(1);
+    ToneQueue[head % ToneQueueSize] = {TimelineSample, frequency};
+    ToneHead.store(head + 1, std::memory_order_release);
+}
+
+void Sound(uint16_t frequency) { QueueTone(frequency); }
+void NoSound() { QueueTone(0); }
+
+void WaitMs(uint16_t ms)
+{
+    PresentIfChanged();
+    uint64_t wallDeadline = SDL_GetTicks64() + ms;
+    if (AudioDevice) {
+        // Waits are counted on the audio clock, so a tone lasts exactly its
+        // waits in samples; we return a little before the callback reaches the
+        // end of the wait, so the next tone change is queued in time.
+        CatchUpTimeline();
+        uint64_t exact = static_cast<uint64_t>(ms) * AudioRate + TimelineRemainder;
+        TimelineSample += static_cast<int64_t>(exact / 1000);
+        TimelineRemainder = static_cast<uint32_t>(exact % 1000);
+        uint64_t giveUp = wallDeadline + 100;  // a stalled audio device must not hang the game
+        while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample - 2 * AudioChunk &&
+               SDL_GetTicks64() < giveUp)
+            PumpEvents(1);
+        return;
+    }
+    for (uint64_t now = SDL_GetTicks64(); now < wallDeadline; now = SDL_GetTicks64())
+        PumpEvents(static_cast<int>(wallDeadline - now));
+}
+
+// ------------------------------------------------------------------- the mouse
+
+void MouseDriverShowCursor()
+{
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void MouseDriverHideCursor()
+{
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
+{
+    // The game asks again and again until a press comes; between asks we sleep
+    // on the event queue, so waiting for a click costs no processor time.
+    PumpEvents(0);
+    if (PressCount == 0) PumpEvents(100);
+    *count = PressCount;
+    *x = PressX;
+    *y = PressY;
+    PressCount = 0;
+}
+
+// ---------------------------------------------------------- opening and closing
+
+bool BackendOpenDisplay(const char **whyNot)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::snprintf(OpenFailure, sizeof OpenFailure, "%s", SDL_GetError());
+        *whyNot = OpenFailure;
+        return false;
+    }
+    // Without a display SDL may fall back to a driver that shows nothing; the
+    // game never runs invisibly unless that driver was asked for by name.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
+    if (invisible && !(asked && !SDL_strcasecmp(asked, driver))) {
+        std::snprintf(OpenFailure, sizeof OpenFailure,
+                      "no display found (only SDL's invisible \"%s\" video driver is available)", driver);
+        *whyNot = OpenFailure;
+        SDL_Quit();
+        return false;
+    }
+    int scale = StartingScale();
+    Window = SDL_CreateWindow("Kalundo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
+                              ScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
+    if (Renderer) Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                              ScreenWidth, ScreenHeight);
+    if (!Texture) {
+        std::snprintf(OpenFailure, sizeof OpenFailure, "%s", SDL_GetError());
+        *whyNot = OpenFailure;
+        CloseEverything();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, ScreenHeight / 2);
+    SDL_ShowCursor(SDL_DISABLE);  // the cursor shows only while the game waits for a click
+    OpenAudio();
+    PresentNeeded = true;
+    return true;
+}
+
+static void CloseEverything()
+{
+    if (AudioDevice) SDL_CloseAudioDevice(AudioDevice);
+    AudioDevice = 0;
+    if (Texture) SDL_DestroyTexture(Texture);
+    if (Renderer) SDL_DestroyRenderer(Renderer);
+    if (Window) SDL_DestroyWindow(Window);
+    Texture = nullptr;
+    Renderer = nullptr;
+    Window = nullptr;
+    SDL_Quit();
+}
+
+void BackendCloseDisplay()
+{
+    // Let the last tone run out before the speaker goes.
+    if (AudioDevice) {
+        uint64_t giveUp = SDL_GetTicks64() + 200;
+        while (ToneTail.load() != ToneHead.load() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
+    }
+    CloseEverything();
+}
+
+uint64_t BackendTimeSeed()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+}
+
+void ExitProgram(int status)
+{
+    std::fflush(stdout);
+    if (status != 0 && Window) {
+        // An error stop leaves its message on the screen until the player
+        // closes the window, presses a key or clicks.
+        PresentNeeded = true;
+        PresentIfChanged();
+        SDL_Event event;
+        while (SDL_WaitEvent(&event)) {
+            if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) break;
+            if (event.type == SDL_WINDOWEVENT) {
+                PresentNeeded = true;
+                PresentIfChanged();
+            }
+        }
+    }
+    CloseEverything();
+    std::exit(status);
+}

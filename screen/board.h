@@ -1,0 +1,14 @@
+// The board's fixed pieces: raised keys, the keyboard labelled from ALPHA.TXT,
+// the title and the score box. Coordinates are screen pixels.
+#pragma once
+#include <cstdint>
+
+// One raised key over the square (x, y)-(x + 30, y + 30).
+void DrawBevelButton(int16_t x, int16_t y);
+// Reads ALPHA.TXT and draws the 27 keys with their labels, key A's top-left
+// corner at (x0, y0). Called once at start-up with (250, 240).
+void DrawKeyboard(int16_t x0, int16_t y0);
+// The title "Kalundo" at the top of the board; once at start-up.
+void DrawTitle();
+// The empty raised score box (560, 420)-(630, 450); at the start of every game.
+void DrawScoreBox();

@@ -1,0 +1,13 @@
+// Letter picking: the only place the game waits for the player.
+#pragma once
+#include <cstdint>
+
+// Redraws the masked word and the tried letters, waits for a left click on an
+// untried letter key or on the end key, beeps and returns the key code
+// (65..90, or 27 for the end key).
+uint8_t PickLetter();
+
+void MouseShow();
+void MouseHide();
+// Left-button presses since the previous query and the latest one's position.
+void MouseReadPress(uint16_t *count, uint16_t *x, uint16_t *y);

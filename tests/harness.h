@@ -1,0 +1,31 @@
+// Helpers for the tests: running kalundo-sim on a fixture data folder and
+// reading back its exit status, event log and screenshot.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SimRun {
+    int ExitStatus;                   // the program's own exit status
+    std::vector<std::string> Events;  // the event log, one line per event
+    std::vector<uint8_t> Screen;      // 640*480 palette indices from the screenshot
+    std::string Output;               // stdout and stderr together
+    std::string ScreenshotPath;       // where the screenshot was written
+};
+
+// A fresh empty folder under the build tree for one test's data files.
+std::string MakeFixtureDir(const std::string &name);
+// Writes `bytes` to dir/name.
+void WriteFile(const std::string &dir, const std::string &name, const std::string &bytes);
+// Copies the shipped data folder (lists, ALPHA.TXT, pictures) into dir.
+void CopyShippedData(const std::string &dir);
+// Runs kalundo-sim on `dataDir` with the seed and clicks given.
+SimRun RunSim(const std::string &dataDir, uint64_t seed, const std::vector<std::pair<int, int>> &clicks,
+              const std::vector<std::string> &extraArgs = {});
+// Reads a 640x480 RGB PNG back into palette indices (-1 entries for colours
+// outside the EGA palette); empty on failure.
+std::vector<uint8_t> ReadScreenPng(const std::string &path);
+// The palette index at (x, y) of a screen read back.
+inline uint8_t ScreenAt(const std::vector<uint8_t> &screen, int x, int y) { return screen[y * 640 + x]; }
+// Events without their time stamps ("sound 300", "nosound", "press 265,255", ...).
+std::vector<std::string> EventsWithoutTimes(const std::vector<std::string> &events);
