@@ -1,0 +1,41 @@
+# The font engine's build steps: the glyph encoder, run once per face to turn
+# the art in text/faces/ into that face's glyph table, and the specimen sheet.
+
+add_executable(glyphenc tools/glyphenc.cpp)
+target_include_directories(glyphenc PRIVATE ${CMAKE_SOURCE_DIR})
+
+# face file stem, table name, format, default string (the face's blank)
+set(KALUNDO_FACES
+  "caption|CaptionFace|gradient|aaja"
+  "word|WordFace|gradient|aana"
+  "label|LabelFace|solid|AAG"
+  "text|TextFace|solid|AAJ"
+  "title|TitleFace|solid|APY")
+
+foreach(face IN LISTS KALUNDO_FACES)
+  string(REPLACE "|" ";" face_fields "${face}")
+  list(GET face_fields 0 stem)
+  list(GET face_fields 1 name)
+  list(GET face_fields 2 format)
+  list(GET face_fields 3 blank)
+  set(art ${CMAKE_SOURCE_DIR}/text/faces/${stem}.glyphs)
+  set(generated ${CMAKE_BINARY_DIR}/text/${stem}_glyphs.cpp)
+  # A face with no art file yet still gets an (empty) table.
+  set(art_dependency)
+  if(EXISTS ${art})
+    set(art_dependency ${art})
+  endif()
+  add_custom_command(
+    OUTPUT ${generated}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/text
+    COMMAND glyphenc ${art} ${generated} ${name} ${format} ${blank}
+    DEPENDS glyphenc ${art_dependency}
+    COMMENT "Encoding the ${name} glyphs from text/faces/${stem}.glyphs"
+    VERBATIM)
+  target_sources(kalundo_core PRIVATE ${generated})
+endforeach()
+
+# The specimen sheet, docs/specimen.png: every face, every glyph, at 1x and 3x.
+#   build/specimen docs/specimen.png
+add_executable(specimen tools/specimen.cpp $<TARGET_OBJECTS:kalundo_headless>)
+target_link_libraries(specimen PRIVATE kalundo_core PNG::PNG)
