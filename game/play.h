@@ -6,3 +6,10 @@
 
 // Called by the driver once per game, right after ChooseSecret.
 void PlayGame();
+// Game.Secret with every character from the second on hidden as '-'.
+Str255 MaskWord();
+// Uncovers Game.LastKey wherever it stands in Game.Secret after the first
+// character and is still hidden in Game.Masked; returns how many positions.
+uint8_t RevealLetter();
+// The whole secret in the word area, a little wider than the masked word.
+void ShowSecret();

@@ -1,11 +1,101 @@
-// The board's fixed pieces. (Stand-ins until the keyboard is drawn.)
+// The board's fixed pieces: raised keys, the keyboard labelled from ALPHA.TXT,
+// the title and the score box.
 #include "screen/board.h"
-#include "screen/figure.h"
+#include <cerrno>
+#include <cstdio>
+#include "platform/graph.h"
+#include "platform/runerror.h"
+#include "text/text.h"
 
-void DrawBevelButton(int16_t, int16_t) {}
-void DrawKeyboard(int16_t, int16_t) {}
-void DrawTitle() {}
-void DrawScoreBox() {}
+// The score box's corners, set at every draw.
+static int16_t ScoreBoxLeft, ScoreBoxTop, ScoreBoxRight, ScoreBoxBottom;
 
-// Stand-ins for the figure and the title screen until their pictures land.
-__attribute__((weak)) void ShowSplash() {}
+// A light grey face with a three-pixel white band along the top and left edges
+// and a dark grey one along the bottom and right, crossed at the top-left and
+// bottom-right corners by light grey diagonals.
+static void DrawRaisedBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    SetFillStyle(1, 7);
+    Bar(x1, y1, x2, y2);
+    SetColor(15);
+    SetLineStyle(0, 1, 1);
+    for (int16_t i = 0; i <= 2; ++i) {
+        Line(x1, y1 + i, x2, y1 + i);
+        Line(x1 + i, y1, x1 + i, y2);
+    }
+    // Each inner dark line starts one pixel further in, so the bands meet on a
+    // three-step diagonal at the top-right and bottom-left corners.
+    SetColor(8);
+    Line(x1, y2, x2, y2);
+    Line(x1 + 1, y2 - 1, x2, y2 - 1);
+    Line(x1 + 2, y2 - 2, x2, y2 - 2);
+    Line(x2, y1, x2, y2);
+    Line(x2 - 1, y1 + 1, x2 - 1, y2);
+    Line(x2 - 2, y1 + 2, x2 - 2, y2);
+    SetColor(7);
+    Line(x1, y1, x1 + 2, y1 + 2);
+    Line(x2, y2, x2 - 2, y2 - 2);
+}
+
+void DrawBevelButton(int16_t x, int16_t y)
+{
+    DrawRaisedBox(x, y, x + 30, y + 30);
+}
+
+enum : int { LabelBufferSize = 28, CtrlZ = 26 };
+
+// Reads the key labels: every byte of ALPHA.TXT up to its end or a Ctrl-Z,
+// line ends included, into positions 1..28. Bytes past the 28th are left unread.
+// Returns how many were read; positions after them are blanks.
+static int ReadKeyLabels(uint8_t labels[LabelBufferSize + 1])
+{
+    for (int i = 0; i <= LabelBufferSize; ++i) labels[i] = ' ';
+    FILE *file = std::fopen("ALPHA.TXT", "rb");
+    if (!file) RunError(OpenErrorNumber(errno), "opening ALPHA.TXT");
+    int n = 0;
+    while (n < LabelBufferSize) {
+        int c = std::getc(file);
+        if (c == EOF) {
+            if (std::ferror(file)) RunError(ErrorReadPastEnd, "reading ALPHA.TXT");
+            break;
+        }
+        if (c == CtrlZ) break;
+        labels[++n] = static_cast<uint8_t>(c);
+    }
+    if (std::fclose(file) != 0) RunError(OpenErrorNumber(errno), "closing ALPHA.TXT");
+    return n;
+}
+
+void DrawKeyboard(int16_t x0, int16_t y0)
+{
+    uint8_t labels[LabelBufferSize + 1];
+    ReadKeyLabels(labels);
+    // Column by column, top to bottom: the key drawn later paints its white
+    // bands over the shared edge line of the key drawn before.
+    for (int16_t c = 0; c < 6; ++c)
+        for (int16_t r = 0; r < 4; ++r) DrawBevelButton(x0 + 30 * c, y0 + 30 * r);
+    for (int16_t c = 0; c < 3; ++c) DrawBevelButton(x0 + 30 * c, y0 + 120);
+    int k = 1;
+    for (int16_t r = 0; r < 4; ++r)
+        for (int16_t c = 0; c < 6; ++c, ++k)
+            DrawSolidText(TextFace, MakeStrBytes(&labels[k], 1), x0 + 30 * c + 10, y0 + 5 + 30 * r, 4, 2);
+    DrawSolidText(TextFace, MakeStrBytes(&labels[25], 1), x0 + 10, y0 + 125, 4, 2);
+    DrawSolidText(TextFace, MakeStrBytes(&labels[26], 1), x0 + 40, y0 + 125, 4, 2);
+    DrawGradientText(CaptionFace, MakeStr("Fin"), x0 + 64, y0 + 126, 0, 0, 1);
+}
+
+void DrawTitle()
+{
+    DrawSolidText(TitleFace, MakeStr("Kalundo"), 250, 0, 4, 3);
+}
+
+void DrawScoreBox()
+{
+    ScoreBoxLeft = 560;
+    ScoreBoxTop = 420;
+    ScoreBoxRight = 630;
+    ScoreBoxBottom = 450;
+    DrawRaisedBox(ScoreBoxLeft, ScoreBoxTop, ScoreBoxRight, ScoreBoxBottom);
+    SetTextStyle(SmallFont, 0, 7);
+    SetColor(1);
+}

@@ -11,3 +11,6 @@ void MouseShow();
 void MouseHide();
 // Left-button presses since the previous query and the latest one's position.
 void MouseReadPress(uint16_t *count, uint16_t *x, uint16_t *y);
+// The code of the key whose square holds screen point (x, y), the last
+// matching square winning; keyCode when the point is on no key.
+uint8_t KeyAt(uint16_t x, uint16_t y, uint8_t keyCode);
