@@ -1,0 +1,125 @@
+// Reading word lists: every line rule of DOS text (CR, CR LF, a lone LF,
+// Ctrl-Z, the 255-character cut, blank lines), the 200-line table, the draw of
+// the secret and the error stops for missing and empty lists.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <string>
+#include <vector>
+#include "game/game_state.h"
+#include "game/word_lists.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "tests/harness.h"
+
+static std::string Text(const Str255 &s) { return std::string(reinterpret_cast<const char *>(s.Chars), s.Length); }
+
+// Puts `content` in all thirty lists of a fresh folder and makes it current,
+// so whichever list the game draws holds this content.
+static void UseListEverywhere(const std::string &name, const std::string &content)
+{
+    std::string dir = MakeFixtureDir("lists-" + name);
+    for (int i = 1; i <= 30; ++i) WriteFile(dir, "LISTE" + std::to_string(i) + ".TXT", content);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+}
+
+static std::vector<std::string> LoadedEntries()
+{
+    Game = GameState();
+    LoadWordList();
+    std::vector<std::string> entries;
+    for (int i = 1; i <= Game.LineIndex; ++i) entries.push_back(Text(Game.Words[i]));
+    CloseWordList();
+    return entries;
+}
+
+TEST(WordLists, LineRules)
+{
+    const std::string long300(300, 'X');
+    struct Case {
+        const char *name;
+        std::string content;
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        {"crlf", "ARBRE\r\nCHAT\r\nCHIEN\r\n", {"ARBRE", "CHAT", "CHIEN"}},
+        {"no-final-line-end", "ARBRE\r\nCHAT\r\nCHIEN", {"ARBRE", "CHAT", "CHIEN"}},
+        {"blank-last-line", "ARBRE\r\nCHAT\r\nCHIEN\r\n\r\n", {"ARBRE", "CHAT", "CHIEN", ""}},
+        {"long-line", long300 + "\r\nNEXT\r\n", {std::string(255, 'X'), "NEXT"}},
+        {"ctrl-z-after-line", "ONE\r\nTWO\r\n\x1aTHREE\r\n", {"ONE", "TWO"}},
+        {"ctrl-z-in-line", "ONE\r\nTWO\r\nTHR\x1a" "EE\r\nFOUR\r\n", {"ONE", "TWO", "THR"}},
+        {"lf-only", "ONE\nTWO\nTHREE\n", {"ONE\nTWO\nTHREE\n"}},
+        {"lone-cr", "ONE\rTWO", {"ONE", "TWO"}},
+        {"cr-cr-lf", "ONE\r\r\nTWO\r\n", {"ONE", "", "TWO"}},
+        {"one-line", "SOLO\r\n", {"SOLO"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseListEverywhere(c.name, c.content);
+        EXPECT_EQ(LoadedEntries(), c.entries);
+    }
+}
+
+TEST(WordLists, ALongLineOfLineFeedsIsCutAt255)
+{
+    std::string content;
+    for (int i = 0; i < 100; ++i) content += "AB\n";
+    UseListEverywhere("lf-long", content);
+    std::vector<std::string> entries = LoadedEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], content.substr(0, 255));
+}
+
+TEST(WordLists, AListLongerThanTheTablePlaysWithItsFirst200Lines)
+{
+    std::string content;
+    for (int i = 1; i <= 300; ++i) content += "W" + std::to_string(i) + "\r\n";
+    UseListEverywhere("long-list", content);
+    std::vector<std::string> entries = LoadedEntries();
+    ASSERT_EQ(entries.size(), 200u);
+    EXPECT_EQ(entries.front(), "W1");
+    EXPECT_EQ(entries.back(), "W200");
+}
+
+TEST(WordLists, TheSecretIsOneOfTheLinesAndTheCountEndsTheRunAfterAOneLineList)
+{
+    UseListEverywhere("choose", "UNO\r\nDOS\r\nTRES\r\n");
+    RandomSeed(3);
+    std::vector<int> drawn(4, 0);
+    for (int i = 0; i < 300; ++i) {
+        Game = GameState();
+        LoadWordList();
+        ChooseSecret();
+        ASSERT_GE(Game.LineIndex, 1);
+        ASSERT_LE(Game.LineIndex, 3);
+        EXPECT_EQ(Text(Game.Secret), Text(Game.Words[Game.LineIndex]));
+        EXPECT_EQ(Game.WordsLeft, 2);
+        ++drawn[Game.LineIndex];
+        CloseWordList();
+    }
+    for (int line = 1; line <= 3; ++line) EXPECT_GT(drawn[line], 60) << "line " << line << " is rarely drawn";
+
+    UseListEverywhere("choose-one", "SOLO\r\n");
+    Game = GameState();
+    LoadWordList();
+    ChooseSecret();
+    EXPECT_EQ(Text(Game.Secret), "SOLO");
+    EXPECT_EQ(Game.WordsLeft, 0);
+    CloseWordList();
+}
+
+TEST(WordLists, AMissingListStopsTheRunWithError2)
+{
+    HeadlessReset();
+    ASSERT_EQ(chdir(MakeFixtureDir("lists-missing").c_str()), 0);
+    EXPECT_EXIT(LoadWordList(), testing::ExitedWithCode(2), "^Runtime error 002 at opening LISTE[0-9]+\\.TXT\\.\n");
+}
+
+TEST(WordLists, AListWithoutASingleLineStopsTheRunInsteadOfDrawingAStaleWord)
+{
+    HeadlessReset();
+    for (const char *content : {"", "\x1a", "\x1aWORD\r\n"}) {
+        UseListEverywhere("empty", content);
+        EXPECT_EXIT(LoadWordList(), testing::ExitedWithCode(100),
+                    "^Runtime error 100 at reading LISTE[0-9]+\\.TXT, a list without a single line\\.\n");
+    }
+}
