@@ -12,6 +12,12 @@ set(KALUNDO_FACES
   "text|TextFace|solid|AAJ"
   "title|TitleFace|solid|APY")
 
+# An art file that appears later is picked up: adding a file to text/faces
+# touches the folder, and that re-runs the configure step.
+if(EXISTS ${CMAKE_SOURCE_DIR}/text/faces)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/text/faces)
+endif()
+
 foreach(face IN LISTS KALUNDO_FACES)
   string(REPLACE "|" ";" face_fields "${face}")
   list(GET face_fields 0 stem)
