@@ -1,0 +1,184 @@
+// Whole games through the harness on small fixture folders: uncovering,
+// wrong guesses, the end key, one-line lists, scoring, and the tunes with
+// their virtual times.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "tests/harness.h"
+
+struct TimedEvent {
+    long long Time;
+    std::string What;
+};
+
+static std::vector<TimedEvent> Parse(const std::vector<std::string> &lines)
+{
+    std::vector<TimedEvent> events;
+    for (const std::string &line : lines) {
+        size_t space = line.find(' ');
+        events.push_back({std::stoll(line.substr(0, space)), line.substr(space + 1)});
+    }
+    return events;
+}
+
+// The centre of a key on the board: 'A'..'Z', or 0 for the end key.
+static std::pair<int, int> Key(char c)
+{
+    if (c == 0) return {325, 375};
+    int k = c - 'A';
+    if (k >= 24) return {265 + 30 * (k - 24), 375};
+    return {265 + 30 * (k % 6), 255 + 30 * (k / 6)};
+}
+
+static std::vector<std::pair<int, int>> Keys(const std::string &letters)
+{
+    std::vector<std::pair<int, int>> clicks;
+    for (char c : letters) clicks.push_back(Key(c == '.' ? 0 : c));
+    return clicks;
+}
+
+// A data folder whose thirty lists all hold `list`, with the shipped key
+// labels and pictures.
+static std::string Folder(const std::string &name, const std::string &list)
+{
+    std::string dir = MakeFixtureDir("game-" + name);
+    CopyShippedData(dir);
+    for (int i = 1; i <= 30; ++i) WriteFile(dir, "LISTE" + std::to_string(i) + ".TXT", list);
+    return dir;
+}
+
+static const std::vector<std::string> TitleTune = {"sound 950", "sound 900", "sound 950", "sound 300",
+                                                   "nosound",   "sound 300", "nosound"};
+static const std::vector<std::string> WinTune = {"sound 300", "nosound", "sound 500", "nosound", "sound 400",
+                                                 "nosound",   "sound 700", "nosound", "nosound"};
+static const std::vector<std::string> LossTune = {"sound 200", "nosound", "sound 100", "nosound",
+                                                  "sound 75",  "nosound", "sound 50",  "nosound"};
+
+// The events a run should log: the title tune, a beep after every press of
+// `presses`, the outcome tune, then the end.
+static std::vector<std::string> Expected(const std::string &presses, const std::vector<std::string> &tune,
+                                         const std::vector<std::string> &after)
+{
+    std::vector<std::string> events = TitleTune;
+    for (char c : presses) {
+        auto [x, y] = Key(c == '.' ? 0 : c);
+        events.push_back("press " + std::to_string(x) + "," + std::to_string(y));
+        events.push_back("sound 300");
+        events.push_back("nosound");
+    }
+    events.insert(events.end(), tune.begin(), tune.end());
+    events.insert(events.end(), after.begin(), after.end());
+    return events;
+}
+
+// Pixels of colour c in a screen rectangle of a screenshot.
+static int Count(const std::vector<uint8_t> &screen, int x1, int y1, int x2, int y2, uint8_t c)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += ScreenAt(screen, x, y) == c;
+    return n;
+}
+
+// The leftmost column holding red inside the score box, or -1.
+static int ScoreInkLeft(const std::vector<uint8_t> &screen)
+{
+    for (int x = 563; x < 628; ++x)
+        for (int y = 423; y < 448; ++y)
+            if (ScreenAt(screen, x, y) == 4) return x;
+    return -1;
+}
+
+TEST(Game, WholeGamesEndTheWayTheirGuessesSay)
+{
+    struct Case {
+        const char *name;
+        std::string list;
+        std::string clicks;  // letters, '.' for the end key
+        int exitStatus;
+        std::vector<std::string> tune;
+        std::vector<std::string> after;  // the events after the tune
+    };
+    const std::vector<Case> cases = {
+        // R uncovers both Rs at once; A is wrong because the only A is the
+        // first letter; the next game then waits for a click that never comes.
+        {"arbre", "ARBRE\r\nARBRE\r\n", "RABE", 3, WinTune, {"exit 3"}},
+        // The dashes of the secret never need a guess.
+        {"dashes", "EAU-DE-VIE\r\nEAU-DE-VIE\r\n", "AUDEVI", 3, WinTune, {"exit 3"}},
+        // Lower case after the first letter can never be uncovered: six misses.
+        {"unwinnable", "Arbre\r\nArbre\r\n", "RBECDF", 3, LossTune, {"exit 3"}},
+        {"six-misses", "ARBRE\r\nARBRE\r\n", "CDFGHI", 3, LossTune, {"exit 3"}},
+        // The end key loses the game and ends the run.
+        {"end-key", "ARBRE\r\nARBRE\r\n", "CD.", 0, LossTune, {"exit 0"}},
+        // A one-line list ends the run after its game.
+        {"one-line", "ARBRE\r\n", "RBE", 0, WinTune, {"exit 0"}},
+        // An empty secret is won at once, without a single pick.
+        {"empty-secret", "\r\n", "", 0, WinTune, {"exit 0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimRun run = RunSim(Folder(c.name, c.list), 1, Keys(c.clicks));
+        EXPECT_EQ(run.ExitStatus, c.exitStatus) << run.Output;
+        EXPECT_EQ(EventsWithoutTimes(run.Events), Expected(c.clicks, c.tune, c.after));
+        ASSERT_FALSE(run.Screen.empty());
+        // The figure strip and the tried letters were cleared after the game.
+        EXPECT_EQ(Count(run.Screen, 0, 0, 249, 479, 0), 250 * 480);
+        EXPECT_EQ(Count(run.Screen, 250, 431, 550, 479, 4), 0);
+    }
+}
+
+TEST(Game, TunesAndBeepsKeepTheirTimes)
+{
+    SimRun won = RunSim(Folder("times-won", "ARBRE\r\n"), 1, Keys("RBE"));
+    std::vector<TimedEvent> events = Parse(won.Events);
+    ASSERT_EQ(events.size(), TitleTune.size() + 9 + WinTune.size() + 1);
+    // Each press is answered by a 300 ms beep at once.
+    for (size_t i = TitleTune.size(); i < TitleTune.size() + 9; i += 3) {
+        EXPECT_EQ(events[i + 1].Time, events[i].Time);
+        EXPECT_EQ(events[i + 2].Time, events[i].Time + 300);
+    }
+    // The win tune from its first tone, and the end: the one-second pause after
+    // the game and the 200 ms before the program closes.
+    size_t t = TitleTune.size() + 9;
+    const long long winTimes[] = {0, 200, 210, 410, 470, 670, 680, 1180, 1190};
+    for (size_t i = 0; i < WinTune.size(); ++i) EXPECT_EQ(events[t + i].Time - events[t].Time, winTimes[i]);
+    EXPECT_EQ(events.back().Time - events[t].Time, 1790 + 1000 + 200);
+
+    SimRun lost = RunSim(Folder("times-lost", "ARBRE\r\n"), 1, Keys("."));
+    events = Parse(lost.Events);
+    ASSERT_EQ(events.size(), TitleTune.size() + 3 + LossTune.size() + 1);
+    t = TitleTune.size() + 3;
+    const long long lossTimes[] = {0, 400, 405, 705, 795, 1095, 1105, 1605};
+    for (size_t i = 0; i < LossTune.size(); ++i) EXPECT_EQ(events[t + i].Time - events[t].Time, lossTimes[i]);
+    EXPECT_EQ(events.back().Time - events[t].Time, 2205 + 1000 + 200);
+}
+
+TEST(Game, TheScoreBoxShowsTheScoreOfTheGamesBefore)
+{
+    // Two won games of "AB" (+5 each), then the third game shows 10; a lost
+    // game then shows 8.
+    SimRun run = RunSim(Folder("score", "AB\r\nAB\r\n"), 1, Keys("BB"));
+    EXPECT_EQ(run.ExitStatus, 3);
+    int left = ScoreInkLeft(run.Screen);
+    EXPECT_GE(left, 582);
+    EXPECT_LT(left, 589) << "two digits start at 582";
+
+    SimRun first = RunSim(Folder("score-first", "AB\r\nAB\r\n"), 1, {});
+    EXPECT_GE(ScoreInkLeft(first.Screen), 589) << "the first game shows 0 at 589";
+
+    SimRun negative = RunSim(Folder("score-negative", "AXB\r\nAXB\r\n"), 1, Keys("CDEFGH"));
+    left = ScoreInkLeft(negative.Screen);
+    EXPECT_GE(left, 582) << "-2 starts at 582";
+    EXPECT_LT(left, 589);
+}
+
+TEST(Game, TheMaskedWordAndTheTriedLettersShowWhileTheGameWaits)
+{
+    // Out of clicks after R and C: the board shows "A-R-R"-like progress in
+    // green in the word area and the two tried letters in red.
+    SimRun run = RunSim(Folder("midgame", "ARBRE\r\nARBRE\r\n"), 1, Keys("RC"));
+    EXPECT_EQ(run.ExitStatus, 3);
+    EXPECT_GT(Count(run.Screen, 250, 130, 639, 200, 2), 100);
+    EXPECT_EQ(Count(run.Screen, 250, 130, 639, 200, 4), 0);
+    EXPECT_GT(Count(run.Screen, 250, 432, 330, 460, 4), 40);
+}
