@@ -48,14 +48,20 @@ static bool Acceptable(uint8_t keyCode)
     return keyCode >= 'A' && keyCode <= 'Z' && !StrContains(Game.Tried, keyCode);
 }
 
-uint8_t PickLetter()
+void DrawMaskedAndTried()
 {
-    uint8_t keyCode = 0;
     SetViewPort(250, 130, GetMaxX(), 200, false);
     ClearViewPort();
     DrawGradientText(WordFace, Game.Masked, 0, 0, 2, 2, 4);
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    // The line only grows during a game, so it is drawn over itself uncleared.
     DrawSolidText(TextFace, Game.Tried, 250, 432, 4, 8);
+}
+
+uint8_t PickLetter()
+{
+    uint8_t keyCode = 0;
+    DrawMaskedAndTried();
     while (!Acceptable(keyCode)) {
         MouseShow();
         do {

@@ -7,6 +7,10 @@
 // (65..90, or 27 for the end key).
 uint8_t PickLetter();
 
+// The first step of PickLetter: the word area cleared and the masked word drawn
+// in it, then the tried letters drawn over their line.
+void DrawMaskedAndTried();
+
 void MouseShow();
 void MouseHide();
 // Left-button presses since the previous query and the latest one's position.

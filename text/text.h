@@ -1,0 +1,26 @@
+// The font engine's entry points: texts drawn pixel by pixel in the game's five
+// glyph faces. Positions are pixels relative to the current viewport.
+#pragma once
+#include <cstdint>
+#include "platform/str255.h"
+
+struct GlyphTable;  // one face's glyph strings and constants (text/glyph_table.h)
+
+// The two gradient faces, drawn with DrawGradientText.
+extern const GlyphTable CaptionFace;  // the "Fin" caption of the end key
+extern const GlyphTable WordFace;     // the masked and the revealed word
+// The three solid faces, drawn with DrawSolidText.
+extern const GlyphTable LabelFace;    // the "Marca" label
+extern const GlyphTable TextFace;     // key labels, "Letras", score, tried letters
+extern const GlyphTable TitleFace;    // the title, on the board and the title screen
+
+// Draws `text` in a gradient face. x is the first character's glyph origin, y
+// the top row of the face's capitals; each character is followed by `spacing`
+// extra pixels. firstColour 0..255 dithers from it to secondColour down each
+// glyph (equal colours give solid text); 256..261 are the relative modes;
+// anything else plots nothing but still lays the text out.
+void DrawGradientText(const GlyphTable &face, Str255 text, int16_t x, int16_t y,
+                      int16_t firstColour, int16_t secondColour, int16_t spacing);
+// Draws `text` in a solid face in one colour; x, y and spacing as above.
+void DrawSolidText(const GlyphTable &face, Str255 text, int16_t x, int16_t y,
+                   int16_t colour, int16_t spacing);
