@@ -54,7 +54,15 @@ bool BackendOpenDisplay(const char ** /*whyNot*/) { return true; }
 void BackendCloseDisplay() {}
 uint64_t BackendTimeSeed() { return Config.Seed; }
 
-void WaitMs(uint16_t ms) { VirtualMs += ms; }
+void WaitMs(uint16_t ms)
+{
+    if (Config.StopAtMs && VirtualMs + ms >= Config.StopAtMs) {
+        // The script asked to see the screen at this moment: end the run here.
+        VirtualMs = Config.StopAtMs;
+        ExitProgram(3);
+    }
+    VirtualMs += ms;
+}
 void Sound(uint16_t frequency) { LogEvent("sound %lld", frequency); }
 void NoSound() { LogEvent("nosound", 0); }
 
@@ -141,7 +149,8 @@ bool HeadlessParseArgs(int argc, char **argv, HeadlessConfig *config)
         const char *arg = argv[i];
         const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool takesValue = !std::strcmp(arg, "--data") || !std::strcmp(arg, "--seed") || !std::strcmp(arg, "--click") ||
-                          !std::strcmp(arg, "--screenshot") || !std::strcmp(arg, "--events");
+                          !std::strcmp(arg, "--screenshot") || !std::strcmp(arg, "--events") ||
+                          !std::strcmp(arg, "--stop-at");
         if (!takesValue) {
             std::fprintf(stderr, "kalundo-sim: unknown argument %s\n", arg);
             return false;
@@ -153,13 +162,14 @@ bool HeadlessParseArgs(int argc, char **argv, HeadlessConfig *config)
         ++i;
         if (!std::strcmp(arg, "--data")) {
             config->DataDir = value;
-        } else if (!std::strcmp(arg, "--seed")) {
+        } else if (!std::strcmp(arg, "--seed") || !std::strcmp(arg, "--stop-at")) {
             char *end = nullptr;
-            config->Seed = std::strtoull(value, &end, 10);
+            uint64_t number = std::strtoull(value, &end, 10);
             if (end == value || *end) {
-                std::fprintf(stderr, "kalundo-sim: --seed wants a number, not %s\n", value);
+                std::fprintf(stderr, "kalundo-sim: %s wants a number, not %s\n", arg, value);
                 return false;
             }
+            (!std::strcmp(arg, "--seed") ? config->Seed : config->StopAtMs) = number;
         } else if (!std::strcmp(arg, "--click")) {
             std::pair<uint16_t, uint16_t> click;
             if (!ParseClick(value, &click)) {

@@ -1,6 +1,7 @@
 // kalundo-sim: runs the whole game headless, with scripted clicks, a virtual
 // clock, a recorded event log and a screenshot of the final screen.
 //   kalundo-sim [--data DIR] [--seed N] [--click X,Y]... [--screenshot FILE.png] [--events FILE]
+//               [--stop-at MS]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,8 @@ int main(int argc, char **argv)
     HeadlessConfig config;
     if (!HeadlessParseArgs(argc, argv, &config)) {
         std::fprintf(stderr,
-                     "usage: kalundo-sim [--data DIR] [--seed N] [--click X,Y]... [--screenshot FILE.png] [--events FILE]\n");
+                     "usage: kalundo-sim [--data DIR] [--seed N] [--click X,Y]... [--screenshot FILE.png] [--events FILE]\n"
+                     "                   [--stop-at MS]\n");
         return 64;
     }
     char cwd[4096];
