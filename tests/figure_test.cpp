@@ -3,6 +3,7 @@
 // screen's tune, and the figure a real game builds after five misses.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -159,6 +160,43 @@ TEST(Figure, TitleScreenPlaysItsTuneAndEndsBlack)
         for (int x = 0; x < ScreenWidth; ++x) ASSERT_EQ(GetPixel(x, y), 0) << "at " << x << "," << y;
     EXPECT_EQ(GetX(), 0);
     EXPECT_EQ(GetY(), 0);
+}
+
+// Where the coloured pixels of lines top to bottom lie on a screen read back.
+struct Box {
+    int Left = 640, Right = -1, Top = 480, Bottom = -1;
+};
+
+Box ColouredBox(const std::vector<uint8_t> &screen, int top, int bottom)
+{
+    Box b;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (ScreenAt(screen, x, y) != 0) {
+                b.Left = std::min(b.Left, x);
+                b.Right = std::max(b.Right, x);
+                b.Top = std::min(b.Top, y);
+                b.Bottom = std::max(b.Bottom, y);
+            }
+    return b;
+}
+
+// The title screen one second in: the head stands clear below the big title
+// and centred under it.
+TEST(Figure, TitleScreenHasTheHeadCentredUnderTheTitle)
+{
+    std::string dir = MakeFixtureDir("figure-title-screen");
+    CopyShippedData(dir);
+    SimRun run = RunSim(dir, 1, {}, {"--stop-at", "1000"});
+    ASSERT_EQ(run.Screen.size(), 640u * 480u) << run.Output;
+    Box title = ColouredBox(run.Screen, 0, 199);
+    Box head = ColouredBox(run.Screen, 200, 479);
+    ASSERT_GE(title.Right, title.Left) << "no title; see " << run.ScreenshotPath;
+    ASSERT_GE(head.Right, head.Left) << "no head; see " << run.ScreenshotPath;
+    EXPECT_LE(title.Bottom, 160);
+    EXPECT_GE(head.Top, title.Bottom + 40);
+    EXPECT_EQ(head.Bottom, 290);
+    EXPECT_NEAR((head.Left + head.Right) / 2.0, (title.Left + title.Right) / 2.0, 8.0) << "see " << run.ScreenshotPath;
 }
 
 // A game with five wrong letters: the strip shows the gallows, the head, the
