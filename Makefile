@@ -48,3 +48,20 @@ build-asan: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# The bitmap loader under libFuzzer with AddressSanitizer and UBSan, for
+# FUZZ_SECONDS from the seed pictures in tests/fuzz/bitmap_seeds; new inputs
+# it finds are kept in $(FUZZ_BUILD)/bitmap-corpus for the next run.
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+FUZZ_PACKAGES  = clang libclang-rt-14-dev
+FUZZ_SOURCES   = tests/fuzz/bitmap_fuzz.cpp image/bitmap.cpp platform/graph.cpp $(wildcard platform/device_fonts*.cpp)
+
+.PHONY: fuzz
+fuzz:
+	$(call install_packages,$(FUZZ_PACKAGES))
+	mkdir -p $(FUZZ_BUILD)/bitmap-corpus
+	clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  -I. $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/bitmap_fuzz
+	$(FUZZ_BUILD)/bitmap_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=40000 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/bitmap-corpus tests/fuzz/bitmap_seeds
