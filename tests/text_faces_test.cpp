@@ -11,6 +11,8 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "text/glyph_table.h"
+#include "text/gradient_font.h"
+#include "text/solid_font.h"
 #include "text/text.h"
 
 namespace {
@@ -328,6 +330,53 @@ TEST(FaceMetrics, EveryGlyphDrawsWithinTheFacesRows)
             Extent e = DrawnExtent(*f.Face, c);
             EXPECT_TRUE(e.Any && e.Top >= f.Highest && e.Bottom <= f.Lowest)
                 << f.Face->Name << " code " << code << ": rows " << e.Top << " to " << e.Bottom;
+        }
+    }
+}
+
+// The lit pixels of one glyph string drawn alone with its origin at x on a
+// fresh screen, as screen offsets.
+std::set<std::pair<int, int>> GlyphPixels(const GlyphTable &face, int code, int16_t x, int16_t y)
+{
+    HeadlessReset();
+    const Str255 &glyph = LookupGlyph(face, static_cast<uint8_t>(code));
+    if (face.Format == GlyphFormat::Gradient) {
+        GradientFont::DrawGradientGlyph(glyph, x, static_cast<int16_t>(y - face.TopShift), 15, 15);
+    } else {
+        SolidFont::DrawSolidGlyph(glyph, x, y, 15);
+    }
+    std::set<std::pair<int, int>> lit;
+    for (int16_t sy = 0; sy < ScreenHeight; ++sy) {
+        for (int16_t sx = 0; sx < ScreenWidth; ++sx) {
+            if (GetPixel(sx, sy)) lit.insert({sx, sy});
+        }
+    }
+    return lit;
+}
+
+// Dots and rings sit clear of the letter they go on: not one pixel of the
+// mark falls on the base glyph. (The stroke of o slash crosses its o, and the
+// e of ae overlaps the a, by design.)
+TEST(FaceMetrics, MarksSitClearOfTheirBaseLetters)
+{
+    for (const FaceCase &f : AllFaces) {
+        const GlyphTable &face = *f.Face;
+        for (int k = 0; k < face.AccentCount; ++k) {
+            const AccentedLetter &a = face.Accents[k];
+            if (a.Diacritic == 221 || a.Diacritic == 189) continue;
+            const int16_t x = 200, y = 100;
+            int right = x + WidthOf(face, static_cast<uint8_t>(a.Code)) - 1;
+            int markX = (a.Anchor == AccentAnchor::BasePen ? x : right) + a.Offset;
+            std::set<std::pair<int, int>> base = GlyphPixels(face, a.Code, x, y);
+            std::set<std::pair<int, int>> mark = GlyphPixels(face, a.Diacritic, static_cast<int16_t>(markX), y);
+            int clashes = 0;
+            for (const auto &p : mark) clashes += static_cast<int>(base.count(p));
+            EXPECT_EQ(clashes, 0) << f.Name << " code " << a.Code << ": the mark covers the letter";
+            // ... and sits above it, with at least one blank row between.
+            int markBottom = -1000, baseTop = 1000;
+            for (const auto &p : mark) markBottom = std::max(markBottom, p.second);
+            for (const auto &p : base) baseTop = std::min(baseTop, p.second);
+            EXPECT_LT(markBottom + 1, baseTop) << f.Name << " code " << a.Code;
         }
     }
 }
