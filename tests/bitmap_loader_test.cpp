@@ -70,17 +70,13 @@ std::string MakeBmp(const BmpFields &f, const std::string &rows)
     return s;
 }
 
-std::string FixtureDir()
-{
-    static std::string dir = MakeFixtureDir("bitmap-loader");
-    return dir;
-}
-
-// Writes the file and returns its full path as the loader takes it.
+// Writes the file into a folder of its own (tests may run side by side) and
+// returns its full path as the loader takes it.
 std::string Place(const std::string &name, const std::string &bytes)
 {
-    WriteFile(FixtureDir(), name, bytes);
-    std::string path = FixtureDir() + "/" + name;
+    std::string dir = MakeFixtureDir("bitmap-" + name);
+    WriteFile(dir, name, bytes);
+    std::string path = dir + "/" + name;
     EXPECT_LT(path.size(), 256u) << "the fixture folder's path is too long for a picture name";
     return path;
 }
@@ -251,8 +247,9 @@ TEST(Bitmap, LargestWidthKeepsToTheScreen)
 // a word.
 TEST(Bitmap, MissingPictureDrawsAndSaysNothing)
 {
-    std::filesystem::create_directories(FixtureDir() + "/folder.bmp");
-    for (const std::string &path : {FixtureDir() + "/absent.bmp", FixtureDir() + "/folder.bmp"}) {
+    std::string dir = MakeFixtureDir("bitmap-missing");
+    std::filesystem::create_directories(dir + "/folder.bmp");
+    for (const std::string &path : {dir + "/absent.bmp", dir + "/folder.bmp"}) {
         GreyScreen();
         MoveTo(20, 300);
         Show(path, 100, 50);
