@@ -14,13 +14,20 @@ extern const GlyphTable LabelFace;    // the "Marca" label
 extern const GlyphTable TextFace;     // key labels, "Letras", score, tried letters
 extern const GlyphTable TitleFace;    // the title, on the board and the title screen
 
-// Draws `text` in a gradient face. x is the first character's glyph origin, y
-// the top row of the face's capitals; each character is followed by `spacing`
-// extra pixels. firstColour 0..255 dithers from it to secondColour down each
-// glyph (equal colours give solid text); 256..261 are the relative modes;
-// anything else plots nothing but still lays the text out.
+// Draws `text` in a gradient face (CaptionFace or WordFace); called for the end
+// key's caption and the word area. x is the first character's glyph origin, y
+// the top row of the face's capitals (accented capitals' dots go above it);
+// each character is followed by `spacing` extra pixels. Digits step by the
+// face's digit pitch. firstColour 0..255 dithers from it to secondColour down
+// each glyph, one Random draw per plotted pixel (equal colours give solid
+// text); 256..261 are the relative modes; anything else plots nothing but
+// still lays the text out. The caller's text is never changed; an empty text
+// draws nothing and leaves every state as it was.
 void DrawGradientText(const GlyphTable &face, Str255 text, int16_t x, int16_t y,
                       int16_t firstColour, int16_t secondColour, int16_t spacing);
-// Draws `text` in a solid face in one colour; x, y and spacing as above.
+// Draws `text` in a solid face (LabelFace, TextFace or TitleFace) in one
+// colour, handed to the device as it is; called for the labels, the keys, the
+// score, the tried letters and the title. x, y and spacing as above; every
+// character, digits too, advances by its own glyph's width.
 void DrawSolidText(const GlyphTable &face, Str255 text, int16_t x, int16_t y,
                    int16_t colour, int16_t spacing);

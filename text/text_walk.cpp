@@ -24,44 +24,45 @@ int16_t WalkText(WalkModule module, const GlyphTable &face, Str255 &text, int16_
               int16_t originRow, int16_t firstColour, int16_t secondColour, int16_t spacing)
 {
     const bool gradient = module == WalkModule::Gradient;
-    int16_t &savedPenX = gradient ? GradientFont::GlyphCursor.SavedPenX
+    // The module's saved pen, kept from call to call.
+    int16_t &SavedPenX = gradient ? GradientFont::GlyphCursor.SavedPenX
                                   : SolidFont::GlyphCursor.SavedPenX;
-    int16_t textPenX = x;
+    int16_t TextPenX = x;
     int n = text.Length;
-    if (n == 0) return textPenX;
+    if (n == 0) return TextPenX;
 
     int i = 1;
     for (;;) {
         uint8_t c = text.At(i);
         const Str255 &glyph = LookupGlyph(face, c);
-        int16_t basePen = textPenX;
+        int16_t basePen = TextPenX;
         int16_t right;
         if (gradient) {
-            GradientFont::DrawGradientGlyph(glyph, textPenX, originRow, firstColour, secondColour);
+            GradientFont::DrawGradientGlyph(glyph, TextPenX, originRow, firstColour, secondColour);
             right = GradientFont::GlyphCursor.BoxRight;
         } else {
-            SolidFont::DrawSolidGlyph(glyph, textPenX, originRow, firstColour);
-            right = static_cast<int16_t>(textPenX + SolidFont::GlyphCursor.BoxRight);
+            SolidFont::DrawSolidGlyph(glyph, TextPenX, originRow, firstColour);
+            right = static_cast<int16_t>(TextPenX + SolidFont::GlyphCursor.BoxRight);
         }
 
         if (face.DigitPitch > 0 && c >= Digit0 && c <= Digit9) {
-            textPenX = static_cast<int16_t>(textPenX + face.DigitPitch + spacing);
+            TextPenX = static_cast<int16_t>(TextPenX + face.DigitPitch + spacing);
         } else {
-            textPenX = static_cast<int16_t>(right + 1 + spacing);
+            TextPenX = static_cast<int16_t>(right + 1 + spacing);
         }
 
         if (const AccentedLetter *accent = FindAccentedLetter(face, c)) {
-            savedPenX = textPenX;
+            SavedPenX = TextPenX;
             int16_t anchor = accent->Anchor == AccentAnchor::BasePen ? basePen : right;
-            textPenX = static_cast<int16_t>(anchor + accent->Offset);
+            TextPenX = static_cast<int16_t>(anchor + accent->Offset);
             text.At(i) = accent->Diacritic;
             continue;  // the same slot again, now as the mark
         }
         if (IsRestoringCode(module, c)) {
-            textPenX = savedPenX;
+            TextPenX = SavedPenX;
             text.At(i) = Space;
         }
-        if (i == n) return textPenX;
+        if (i == n) return TextPenX;
         ++i;
     }
 }
