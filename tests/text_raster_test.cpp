@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "text/gradient_font.h"
 #include "text/solid_font.h"
+#include "text/text.h"
 
 namespace {
 
@@ -244,6 +245,29 @@ TEST(GradientDither, FirstColourFadesDownTheGlyph)
         std::vector<double> flat = FirstColourShareByRow(header, 16, 50);
         for (int d = 0; d < 16; ++d) EXPECT_EQ(flat[d], 0.0) << header << " row " << d;
     }
+}
+
+TEST(GradientDither, CaptionCapitalsFadeFromTopToBottomRow)
+{
+    // The E of CaptionFace has full bars on its top and bottom rows, y and
+    // y + 15: 18/19 and 3/19 of them in the first colour.
+    HeadlessReset();
+    RandomSeed(99);
+    int top = 0, bottom = 0, topLit = 0, bottomLit = 0;
+    for (int k = 0; k < 3000; ++k) {
+        DrawGradientText(CaptionFace, MakeStr("E"), 100, 100, 4, 1, 0);
+        for (int16_t x = 100; x < 110; ++x) {
+            uint16_t t = GetPixel(x, 100), b = GetPixel(x, 115);
+            topLit += t != 0;
+            bottomLit += b != 0;
+            top += t == 4;
+            bottom += b == 4;
+        }
+    }
+    ASSERT_GT(topLit, 0);
+    ASSERT_GT(bottomLit, 0);
+    EXPECT_NEAR(static_cast<double>(top) / topLit, 18.0 / 19.0, 0.015);
+    EXPECT_NEAR(static_cast<double>(bottom) / bottomLit, 3.0 / 19.0, 0.015);
 }
 
 TEST(GradientDither, EqualColoursGiveSolidText)
