@@ -157,6 +157,7 @@ TEST(GlyphRaster, HeaderOnlyGlyphsSetTheBoxAndPlotNothing)
 
 TEST(GlyphRaster, PenWrapsAtTheBoxAndGoesOnBelowIt)
 {
+    HeadlessReset();
     // Columns 1 to 3 from row 2, bottom row 2; nine plotted make three rows.
     GradientFont::DrawGradientGlyph(Glyph("bcdc" "DD1"), 100, 50, 15, 15);
     EXPECT_EQ(GradientFont::GlyphCursor.PenX, 101);
