@@ -103,7 +103,7 @@ inline void AppendSolidRun(std::string &out, int count, bool plot)
 
 // The runs of a box read row by row from its top-left corner, `plotted` one
 // flag per position: alternating plotted and unplotted runs, the trailing
-// unplotted positions dropped.
+// unplotted positions dropped. Called by ReadGlyphArt once per glyph.
 inline std::string EncodeGlyphRuns(const std::vector<bool> &plotted, bool gradient)
 {
     size_t end = plotted.size();
@@ -122,7 +122,7 @@ inline std::string EncodeGlyphRuns(const std::vector<bool> &plotted, bool gradie
 }
 
 // A face's header: gradient, four numbers 0..35 as 97 + n; solid, three
-// numbers 0..63 as 65 + n.
+// numbers 0..63 as 65 + n. Called by ReadGlyphArt once per glyph.
 inline std::string EncodeGlyphHeader(const std::vector<int> &box, bool gradient)
 {
     std::string out;
@@ -132,6 +132,7 @@ inline std::string EncodeGlyphHeader(const std::vector<int> &box, bool gradient)
 
 // Checks a header string: the right length, every number in range, left not
 // right of right, top not below bottom. Empty when fine, else the complaint.
+// Called for a face's default string, from the art file or the build.
 inline std::string CheckGlyphHeader(const std::string &header, bool gradient)
 {
     size_t size = gradient ? 4 : 3;
@@ -151,8 +152,9 @@ inline std::string CheckGlyphHeader(const std::string &header, bool gradient)
     return "";
 }
 
-// Reads a whole art file. On success fills `art` and returns true; otherwise
-// `error` says what is wrong, as "line N: ...".
+// Reads a whole art file, given as its text. On success fills `art` and
+// returns true; otherwise `error` says what is wrong, as "line N: ...". Called
+// by the encoder once per face at build time.
 inline bool ReadGlyphArt(const std::string &text, GlyphArt &art, std::string &error)
 {
     using namespace GlyphArtDetail;
