@@ -212,6 +212,9 @@ static void CatchUpTimeline()
 
 static void QueueTone(uint16_t frequency)
 {
+    // What was drawn before the tone shows before it starts; a slow frame
+    // after it would lengthen the tone.
+    PresentIfChanged();
     if (!AudioDevice) return;
     CatchUpTimeline();
     uint32_t head = ToneHead.load(std::memory_order_relaxed);
@@ -274,6 +277,10 @@ void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
 bool BackendOpenDisplay(const char **whyNot)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The screen is small and shown only when it changes, so SDL's software
+    // renderer blits it quickly enough; a GPU context would cost the game about
+    // 100 MB of memory and a good part of its start-up time, for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::snprintf(OpenFailure, sizeof OpenFailure, "%s", SDL_GetError());
@@ -295,7 +302,7 @@ bool BackendOpenDisplay(const char **whyNot)
     int scale = StartingScale();
     Window = SDL_CreateWindow("Kalundo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
                               ScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
+    if (Window) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
     if (Renderer) Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                               ScreenWidth, ScreenHeight);
     if (!Texture) {
@@ -336,6 +343,15 @@ void BackendCloseDisplay()
 
 uint64_t BackendTimeSeed()
 {
+    // A test hook, not a setting: the window tests replay a harness game in the
+    // real window, so they fix the seed with KALUNDO_SEED (a decimal number).
+    // Players never set it, and the game reads no other configuration.
+    const char *fixed = std::getenv("KALUNDO_SEED");
+    if (fixed && *fixed) {
+        char *end = nullptr;
+        unsigned long long seed = std::strtoull(fixed, &end, 10);
+        if (*end == '\0') return seed;
+    }
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
