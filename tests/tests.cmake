@@ -16,3 +16,73 @@ if(X11_FOUND)
   add_executable(kalundo-first-frame tests/window/first_frame.cpp)
   target_link_libraries(kalundo-first-frame PRIVATE X11::X11)
 endif()
+
+# The window tests need the X helpers; each starts its own X server.
+if(X11_FOUND)
+  set(KALUNDO_WINDOW_ENV
+    KALUNDO=$<TARGET_FILE:kalundo>
+    KALUNDO_SIM=$<TARGET_FILE:kalundo-sim>
+    KALUNDO_TONES=$<TARGET_FILE:kalundo-tones>
+    KALUNDO_WM_CLOSE=$<TARGET_FILE:kalundo-wm-close>
+    KALUNDO_DATA=${CMAKE_SOURCE_DIR}/data)
+  set(KALUNDO_WINDOW_DIR ${CMAKE_SOURCE_DIR}/tests/window)
+  set(KALUNDO_WORK ${CMAKE_BINARY_DIR}/test-fixtures)
+
+  # Whole games with real clicks, every screen compared with the harness: at
+  # 1x, at 2x, and in windows with black bars at 1x and 2x. Two-line lists
+  # go on to a next game (then the window is closed); "." is the end key.
+  foreach(game
+      "1x|640x480|ARBRE\\r\\nARBRE\\r\\n|R C B E C D ."
+      "2x|1280x960|ARBRE\\r\\nARBRE\\r\\n|C D F G H I"
+      "bars-1x|1000x900|ARBRE\\r\\nARBRE\\r\\n|R A B E"
+      "bars-2x|1400x1000|ARBRE\\r\\n|X R .")
+    string(REPLACE "|" ";" fields "${game}")
+    list(GET fields 0 name)
+    list(GET fields 1 size)
+    list(GET fields 2 words)
+    list(GET fields 3 keys)
+    add_test(NAME window.game-${name} COMMAND bash ${KALUNDO_WINDOW_DIR}/play.sh ${size} ${words} ${keys})
+    set_tests_properties(window.game-${name} PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-game-${name}")
+  endforeach()
+
+  # Closing the window during the title tune and during the win tune, with
+  # the tunes timed on the audio clock and, without audio, on the wall clock.
+  foreach(close "title-tune|500" "win-tune|3000")
+    string(REPLACE "|" ";" fields "${close}")
+    list(GET fields 0 name)
+    list(GET fields 1 at)
+    foreach(audio dummy none)
+      add_test(NAME window.close-in-${name}-audio-${audio} COMMAND bash ${KALUNDO_WINDOW_DIR}/close.sh ${at} ${audio})
+      set_tests_properties(window.close-in-${name}-audio-${audio} PROPERTIES
+        ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-close-${name}-${audio}")
+    endforeach()
+  endforeach()
+
+  add_test(NAME window.no-display COMMAND bash ${KALUNDO_WINDOW_DIR}/no_display.sh)
+  set_tests_properties(window.no-display PROPERTIES ENVIRONMENT "${KALUNDO_WINDOW_ENV}")
+
+  # The speaker captured with SDL's disk audio driver. With seed 3 the lists
+  # "A" and "ARBRE" give first A, won at once, then ARBRE: R, then the end
+  # key. The last beep runs straight into the loss tune's first tone. Once
+  # as it is and once with two processor burners alongside.
+  set(KALUNDO_TONES_OF_RUN
+    950:100 900:100 950:300 300:200 0:25 300:300 0:*
+    300:200 0:10 500:200 0:60 400:200 0:10 700:500 0:*
+    300:300 0:*
+    300:300 200:400 0:5 100:300 0:90 75:300 0:10 50:500)
+  foreach(load 0 2)
+    set(name sound.tunes-and-beeps)
+    if(load)
+      set(name sound.tunes-and-beeps-loaded)
+    endif()
+    add_test(NAME ${name} COMMAND bash ${KALUNDO_WINDOW_DIR}/play.sh 640x480 [[A\r\nARBRE\r\n]] "R ."
+      ${KALUNDO_TONES_OF_RUN})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/${name};SEED=3;LOAD=${load}")
+  endforeach()
+
+  get_property(KALUNDO_WINDOW_TESTS DIRECTORY PROPERTY TESTS)
+  list(FILTER KALUNDO_WINDOW_TESTS INCLUDE REGEX "^(window|sound)\\.")
+  set_tests_properties(${KALUNDO_WINDOW_TESTS} PROPERTIES LABELS window TIMEOUT 90 SKIP_RETURN_CODE 77)
+endif()

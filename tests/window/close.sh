@@ -1,0 +1,37 @@
+#!/bin/bash
+# Closing the window while a tune plays, as a window manager does: the game
+# must end within 200 ms with status 0. The word lists hold the one-letter
+# word A, so the title tune is followed at once by the win tune.
+#   close.sh STOP_AT_MS AUDIODRIVER
+# The window is closed as soon as it shows the harness's screen at virtual
+# time STOP_AT_MS (500: the title tune; 3000: the win tune). AUDIODRIVER
+# "dummy" times the tunes on the audio clock, "none" (no such driver: the game
+# plays silently) on the wall clock.
+# Environment: KALUNDO, KALUNDO_SIM, KALUNDO_DATA, KALUNDO_WM_CLOSE, WORK.
+. "$(dirname "$0")/lib.sh"
+need_tools Xvfb xdotool import convert compare
+
+WIDTH=640
+HEIGHT=480
+SEED=7
+fresh_work
+make_fixture 'A\r\n'
+place_screen $WIDTH $HEIGHT
+"$KALUNDO_SIM" --data "$WORK/data" --seed $SEED --stop-at "$1" --screenshot "$WORK/expect.png" >/dev/null 2>&1
+[ $? -eq 3 ] || fail "the harness did not stop at $1 ms"
+window_image "$WORK/expect.png" "$WORK/expect.ppm"
+
+start_display
+start_game SDL_AUDIODRIVER="$2"
+take_window
+wait_screen "$WORK/expect.ppm" 15 || fail "the screen of $1 ms never showed"
+start=$(now_ms)
+"$KALUNDO_WM_CLOSE" "$WINDOW"
+while kill -0 "$GAME_PID" 2>/dev/null; do sleep 0.002; done
+end=$(now_ms)
+wait_game_end 1
+took=$(echo "$end - $start" | bc)
+echo "closed at the screen of $1 ms with audio driver $2: the game ended after $took ms with status $STATUS"
+[ $STATUS -eq 0 ] || fail "status $STATUS"
+[ "$(echo "$took <= 200" | bc)" -eq 1 ] || fail "it took $took ms"
+exit 0
