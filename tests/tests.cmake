@@ -25,6 +25,10 @@ if(X11_FOUND)
     KALUNDO_TONES=$<TARGET_FILE:kalundo-tones>
     KALUNDO_WM_CLOSE=$<TARGET_FILE:kalundo-wm-close>
     KALUNDO_DATA=${CMAKE_SOURCE_DIR}/data)
+  if(KALUNDO_SANITIZE)
+    list(APPEND KALUNDO_WINDOW_ENV
+      LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/lsan.supp:print_suppressions=0)
+  endif()
   set(KALUNDO_WINDOW_DIR ${CMAKE_SOURCE_DIR}/tests/window)
   set(KALUNDO_WORK ${CMAKE_BINARY_DIR}/test-fixtures)
 
@@ -54,8 +58,10 @@ if(X11_FOUND)
     list(GET fields 1 at)
     foreach(audio dummy none)
       add_test(NAME window.close-in-${name}-audio-${audio} COMMAND bash ${KALUNDO_WINDOW_DIR}/close.sh ${at} ${audio})
+      # Under the sanitizers the leak check at exit alone takes about 200 ms;
+      # the other window tests check for leaks.
       set_tests_properties(window.close-in-${name}-audio-${audio} PROPERTIES
-        ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-close-${name}-${audio}")
+        ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-close-${name}-${audio};ASAN_OPTIONS=detect_leaks=0")
     endforeach()
   endforeach()
 
