@@ -2,9 +2,9 @@
 // the small stroked font. Used by OutText and TextWidth (platform/graph.cpp).
 #pragma once
 
-// A pixel sink: the device passes its own clipped plotter. Called once per
-// pixel of ink (a pixel may come more than once where strokes meet), with the
-// coordinates the text was given plus the pixel's offset in the text.
+// A pixel sink: the device passes its own clipped plotter. Called for each
+// pixel of ink (in the stroked font a pixel where strokes meet may come more
+// than once), with the text's (x, y) plus the pixel's offset in the text.
 typedef void (*DevicePlotFn)(int x, int y);
 
 // Called by OutText to draw `length` bytes of `text`, with the text's top-left
