@@ -262,6 +262,3 @@ int16_t TextWidth(const char *text)
     return static_cast<int16_t>(DeviceTextWidth(Device.TextFont, Device.TextSize, text, static_cast<int>(std::strlen(text))));
 }
 
-// Stand-ins until the device fonts land: no glyphs, no width.
-__attribute__((weak)) int DeviceTextDraw(int, int, int, int, const char *, int, DevicePlotFn) { return 0; }
-__attribute__((weak)) int DeviceTextWidth(int, int, const char *, int) { return 0; }
