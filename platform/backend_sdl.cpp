@@ -161,6 +161,13 @@ static void RenderAudio(void *, Uint8 *stream, int bytes)
     int16_t *out = reinterpret_cast<int16_t *>(stream);
     int count = bytes / static_cast<int>(sizeof(int16_t));
     int64_t first = SamplesRendered.load(std::memory_order_relaxed);
+    if (!PlayingFrequency && Gain == 0.0 &&
+        ToneTail.load(std::memory_order_relaxed) == ToneHead.load(std::memory_order_acquire)) {
+        // Silent with nothing to come: most of the time the game waits for a click.
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        SamplesRendered.store(first + count, std::memory_order_release);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         int64_t now = first + i;
         uint32_t tail = ToneTail.load(std::memory_order_relaxed);
@@ -265,7 +272,7 @@ void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
     // The game asks again and again until a press comes; between asks we sleep
     // on the event queue, so waiting for a click costs no processor time.
     PumpEvents(0);
-    if (PressCount == 0) PumpEvents(100);
+    if (PressCount == 0) PumpEvents(500);
     *count = PressCount;
     *x = PressX;
     *y = PressY;

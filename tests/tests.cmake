@@ -15,6 +15,10 @@ if(X11_FOUND)
   # Times a program's start until its window first shows the title screen.
   add_executable(kalundo-first-frame tests/window/first_frame.cpp)
   target_link_libraries(kalundo-first-frame PRIVATE X11::X11)
+  # Notes when a sound capture grows and when the mouse is pressed, to set
+  # the beeps' samples against the clicks in time.
+  add_executable(kalundo-audio-clock tests/window/audio_clock.cpp)
+  target_link_libraries(kalundo-audio-clock PRIVATE X11::X11 X11::Xi)
 endif()
 
 # The window tests need the X helpers; each starts its own X server.

@@ -107,9 +107,10 @@ window_image() {
 }
 
 # Starts the game in $WORK/data with the environment given (VAR=VALUE...);
-# its output goes to $WORK/game.out and $WORK/game.err.
+# its output goes to $WORK/game.out and $WORK/game.err. GAME_WRAPPER, when
+# set, is a command line to run the game under (such as /usr/bin/time).
 start_game() {
-    (cd "$WORK/data" && exec env KALUNDO_SEED="$SEED" SDL_VIDEODRIVER=x11 "$@" "$KALUNDO" \
+    (cd "$WORK/data" && exec env KALUNDO_SEED="$SEED" SDL_VIDEODRIVER=x11 "$@" ${GAME_WRAPPER:-} "$KALUNDO" \
         >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
 }
