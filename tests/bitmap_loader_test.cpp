@@ -243,6 +243,71 @@ TEST(Bitmap, LargestWidthKeepsToTheScreen)
         }
 }
 
+struct RefusalCase {
+    const char *Name;
+    BmpFields Fields;
+    const char *Message;
+};
+
+BmpFields With(void (*change)(BmpFields &))
+{
+    BmpFields f;
+    change(f);
+    return f;
+}
+
+const char *const NotBmp = "Not a valid Windows BitMap File.";
+const char *const Compressed = "Cannot read compressed files.";
+
+const RefusalCase RefusalCases[] = {
+    {"SignatureBA", With([](BmpFields &f) { f.Signature = 0x4142; }), NotBmp},
+    {"SignatureMB", With([](BmpFields &f) { f.Signature = 0x424D; }), NotBmp},
+    {"FirstReservedField", With([](BmpFields &f) { f.Reserved1 = 1; }), NotBmp},
+    {"SecondReservedField", With([](BmpFields &f) { f.Reserved2 = 0x8000; }), NotBmp},
+    {"NoPlane", With([](BmpFields &f) { f.Planes = 0; }), NotBmp},
+    {"TwoPlanes", With([](BmpFields &f) { f.Planes = 2; }), NotBmp},
+    {"Rle4", With([](BmpFields &f) { f.Compression = 2; }), Compressed},
+    {"BitFields", With([](BmpFields &f) { f.Compression = 3; }), Compressed},
+    {"BadSignatureComesBeforeCompression",
+     With([](BmpFields &f) {
+         f.Signature = 0;
+         f.Compression = 1;
+     }),
+     NotBmp},
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.Name; }
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+// The message goes at the current position in the current colour, the
+// position moves on by its width, and no pixel of the picture is drawn.
+TEST_P(Refusal, WritesItsMessageAndDrawsNothing)
+{
+    const RefusalCase &c = GetParam();
+    std::string path = Place(std::string(c.Name) + ".bmp", MakeBmp(c.Fields, "12345612"));
+    GreyScreen();
+    SetColor(6);
+    MoveTo(20, 300);
+    Show(path, 100, 50);
+
+    int16_t width = TextWidth(c.Message);
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(GetX(), 20 + width);
+    EXPECT_EQ(GetY(), 300);
+    EXPECT_EQ(Window(), Untouched);
+    int inMessage = 0, elsewhere = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x)
+            if (GetPixel(x, y) != 7)
+                ++(x >= 20 && x < 20 + width && y >= 300 && y < 320 && GetPixel(x, y) == 6 ? inMessage : elsewhere);
+    EXPECT_GT(inMessage, 0);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmap, Refusal, testing::ValuesIn(RefusalCases),
+                         [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.Name); });
+
 // A picture that is not there, or a folder in its place, is left out without
 // a word.
 TEST(Bitmap, MissingPictureDrawsAndSaysNothing)
