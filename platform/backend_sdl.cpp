@@ -135,7 +135,9 @@ static void PumpEvents(int timeoutMs)
 // ----------------------------------------------------------------- the speaker
 
 static const int AudioRate = 48000;     // samples per second
-static const int AudioChunk = 256;     // samples per callback, about 5 ms
+// Samples per callback, about 11 ms: a beep starts within that of its click,
+// and the audio thread wakes only 94 times a second while the game waits.
+static const int AudioChunk = 512;
 static const int ToneQueueSize = 64;
 static const double RampStep = 1.0 / 48;  // the gain moves from 0 to 1 in a millisecond
 

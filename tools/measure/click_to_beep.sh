@@ -3,18 +3,20 @@
 # (goal: at most 12 ms), over CLICKS clicks (default 12).
 #   tools/measure/click_to_beep.sh [CLICKS]
 # The sound goes through SDL's disk audio driver into a capture file: the
-# driver renders a buffer of 256 samples, writes it, sleeps for the buffer's
-# length, and so on. kalundo-audio-clock notes the wall-clock time of every
-# press the X server takes (an XInput2 raw event, seen beside the game) and
-# of every growth of the capture. The file grows in 4 KiB steps as its stdio
-# buffer fills, and a full buffer goes out with the next write, so a growth
-# to B bytes means B/2 + 256 samples had been rendered then; between growths
-# the times are interpolated. (Checked once against times taken inside the
-# game: they agree within a few tenths of a millisecond.) The game starts a
-# beep on the first sample of the next buffer it renders, so the beep at
-# sample S reached the driver when samples up to S + 256 had been rendered.
+# driver renders a buffer of CHUNK samples (what the game asks for), writes
+# it, sleeps for the buffer's length, and so on. kalundo-audio-clock notes
+# the wall-clock time of every press the X server takes (an XInput2 raw
+# event, seen beside the game) and of every growth of the capture. The file
+# grows in 4 KiB steps as its stdio buffer fills, and a full buffer goes out
+# with the next write, so a growth to B bytes means B/2 + CHUNK samples had
+# been rendered then; between growths the times are interpolated. (Checked
+# once against times taken inside the game: they agree within a few tenths
+# of a millisecond.) The game starts a beep on the first sample of the next
+# buffer it renders, so the beep at sample S reached the driver when samples
+# up to S + CHUNK had been rendered.
 . "$(dirname "$0")/setup.sh"
 CLICKS=${1:-12}
+CHUNK=512
 LETTERS=(B C D E F G H I J K L M N O P Q R S T U V W X Y)
 [ "$CLICKS" -le ${#LETTERS[@]} ] || fail "at most ${#LETTERS[@]} clicks"
 WIDTH=1280
@@ -45,16 +47,16 @@ wait "$CLOCK_PID"
 "$KALUNDO_TONES" "$WORK/speaker.raw" | awk '$1 == "tone" && $7 == "300.00" && $5 > 299 && $5 < 301 { printf "%d\n", $3 * 48 + 0.5 }' |
     tail -n "$CLICKS" >"$WORK/beeps"
 [ "$(wc -l <"$WORK/beeps")" -eq "$CLICKS" ] || fail "found $(wc -l <"$WORK/beeps") beeps for $CLICKS clicks"
-grep ' press$' "$WORK/clock" | cut -d' ' -f1 | paste -d' ' - "$WORK/beeps" | awk -v clock="$WORK/clock" '
+grep ' press$' "$WORK/clock" | cut -d' ' -f1 | paste -d' ' - "$WORK/beeps" | awk -v clock="$WORK/clock" -v chunk=$CHUNK '
     BEGIN { while ((getline line < clock) > 0) { split(line, f, " ")
-                if (f[2] == "grew") { n++; wall[n] = f[1]; at[n] = f[3] / 2 + 256 } } }
+                if (f[2] == "grew") { n++; wall[n] = f[1]; at[n] = f[3] / 2 + chunk } } }
     # The wall time at which sample s had been rendered, between two growths.
     function when(s,    i) {
         for (i = 2; i < n && at[i] < s; i++) ;
         return wall[i - 1] + (s - at[i - 1]) * (wall[i] - wall[i - 1]) / (at[i] - at[i - 1])
     }
     {
-        late = when($2 + 256) - $1
+        late = when($2 + chunk) - $1
         printf "click %2d: beep at sample %8d, %5.2f ms after the press\n", NR, $2, late
         sum += late; if (late > worst) worst = late
     }
