@@ -1,7 +1,9 @@
 // kalundo-first-frame: starts a program and reports how long it took until
 // its window was mapped and until the window first showed a given colour
 // (the title screen's red), by reading the window back from the X server.
-//   kalundo-first-frame [--colour RRGGBB] [--timeout MS] PROGRAM [ARGS]...
+//   kalundo-first-frame [--colour RRGGBB] [--row Y] [--timeout MS] PROGRAM [ARGS]...
+// With --row only that row of the window is read each time, which keeps the
+// reading from slowing the X server down.
 // Prints "mapped MS" and "frame MS" (milliseconds after the fork), then ends
 // the program with SIGTERM (the game takes it as a close) and passes on its
 // exit status.
@@ -25,11 +27,13 @@ static double NowMs()
 // Windows may vanish or not be viewable yet while we look at them.
 static int IgnoreErrors(Display *, XErrorEvent *) { return 0; }
 
-static bool ShowsColour(Display *display, Window window, unsigned long rgb)
+static bool ShowsColour(Display *display, Window window, unsigned long rgb, int row)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-    XImage *image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (row >= attributes.height) return false;
+    XImage *image = row >= 0 ? XGetImage(display, window, 0, row, attributes.width, 1, AllPlanes, ZPixmap)
+                             : XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) return false;
     bool found = false;
     for (int y = 0; y < image->height && !found; ++y)
@@ -42,15 +46,17 @@ int main(int argc, char **argv)
 {
     unsigned long colour = 0xAA0000;
     double timeoutMs = 5000;
+    int row = -1;
     int first = 1;
     while (first + 1 < argc && argv[first][0] == '-' && argv[first][1] == '-') {
         if (!std::strcmp(argv[first], "--colour")) colour = std::strtoul(argv[first + 1], nullptr, 16);
         else if (!std::strcmp(argv[first], "--timeout")) timeoutMs = std::atof(argv[first + 1]);
+        else if (!std::strcmp(argv[first], "--row")) row = std::atoi(argv[first + 1]);
         else break;
         first += 2;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: kalundo-first-frame [--colour RRGGBB] [--timeout MS] PROGRAM [ARGS]...\n");
+        std::fprintf(stderr, "usage: kalundo-first-frame [--colour RRGGBB] [--row Y] [--timeout MS] PROGRAM [ARGS]...\n");
         return 64;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -79,7 +85,7 @@ int main(int argc, char **argv)
                 mapped = NowMs() - start;
             }
         }
-        if (window && ShowsColour(display, window, colour)) frame = NowMs() - start;
+        if (window && ShowsColour(display, window, colour, row)) frame = NowMs() - start;
         else usleep(500);
         int status;
         if (waitpid(child, &status, WNOHANG) == child) {
