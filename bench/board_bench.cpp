@@ -3,7 +3,11 @@
 #include <benchmark/benchmark.h>
 #include "game/game_state.h"
 #include "platform/headless.h"
+#include "platform/graph.h"
+#include "screen/board.h"
 #include "screen/picking.h"
+#include "text/text.h"
+#include <unistd.h>
 
 static void BM_PickLetterRedraw(benchmark::State &state)
 {
@@ -15,3 +19,25 @@ static void BM_PickLetterRedraw(benchmark::State &state)
     state.SetLabel("12-letter masked word, 10 tried letters");
 }
 BENCHMARK(BM_PickLetterRedraw)->Unit(benchmark::kMicrosecond);
+
+// The whole start-up board drawn into the framebuffer: the labels, the
+// keyboard with its labels read from ALPHA.TXT, the title, and the score box
+// with the first score.
+static void BM_StartupBoard(benchmark::State &state)
+{
+    HeadlessReset();
+    if (chdir(KALUNDO_DATA_DIR) != 0) {
+        state.SkipWithError("cannot enter the data folder");
+        return;
+    }
+    for (auto _ : state) {
+        ClearDevice();
+        DrawSolidText(LabelFace, MakeStr("Marca"), 562, 399, 2, 2);
+        DrawSolidText(TextFace, MakeStr("Letras"), 250, 405, 2, 4);
+        DrawKeyboard(250, 240);
+        DrawTitle();
+        DrawScoreBox();
+        DrawSolidText(TextFace, MakeStr("0"), 589, 424, 4, 2);
+    }
+}
+BENCHMARK(BM_StartupBoard)->Unit(benchmark::kMicrosecond);
