@@ -218,6 +218,8 @@ TEST(FaceTables, TellingGlyphStrings)
         {&CaptionFace, 49, "digtc1bB0DCbBbBbBbBbBbBbBbB"},
         {&CaptionFace, 249, "aeffBbDbB"},
         {&CaptionFace, 250, "aafbBbDbB"},
+        {&CaptionFace, 139, "bectdhPD"},
+        {&CaptionFace, 105, "bectDhPD"},
         {&WordFace, 45, "avoxPPHD1"},
         {&WordFace, 49, "emj~d01dBcCbD0HCcCcCcCcCcCcCcCcCcCcCcCcC"},
         {&WordFace, 249, "agiiCcDBcDBcC"},

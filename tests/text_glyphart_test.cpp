@@ -87,6 +87,18 @@ TEST(GlyphArt, FaceLineCommentsAndSharedCodes)
     EXPECT_TRUE(art.Glyphs.empty());
 }
 
+TEST(GlyphArt, GivenRunsAreKeptWhenTheyDrawTheArt)
+{
+    // A dotless i keeps the place of the dot as a skip of its own: "dhPD"
+    // where longest first would write "hdPD".
+    GlyphArt art;
+    std::string error;
+    std::string text = std::string(GradientHead) + "glyph 139 box 1 4 2 7 runs dhPD\n..\n..\n..\n..\n..\n..\n";
+    for (int r = 0; r < 10; ++r) text += "##\n";
+    ASSERT_TRUE(ReadGlyphArt(text, art, error)) << error;
+    EXPECT_EQ(art.Glyphs[0].Glyph, "bechdhPD");
+}
+
 TEST(GlyphArt, BadArtIsRefusedWithItsLine)
 {
     struct Case {
@@ -123,6 +135,8 @@ TEST(GlyphArt, BadArtIsRefusedWithItsLine)
         {"a bad default", "face LabelFace solid default aaja\n", "line 1"},
         {"an unknown line", g + "glyf 65 box 0 0 1 1\n", "line 2"},
         {"string over 255 characters", g + board, "line 2"},
+        {"runs that draw other pixels", g + "glyph 139 box 0 4 1 6 runs bD\n..\n##\n#.\n", "line 2"},
+        {"runs with a foreign character", g + "glyph 139 box 0 4 1 6 runs bx\n..\n##\n", "line 2"},
     };
     for (const Case &c : cases) {
         GlyphArt art;

@@ -10,6 +10,8 @@
 // The rows of '#' (plotted) and '.' (not plotted) start at the box's top row,
 // each exactly right - left + 1 wide. Gradient boxes take four numbers 0..35,
 // solid boxes three numbers 0..63. No rows make a header-only glyph.
+// A glyph line may end in `runs <commands>` to keep a glyph string whose runs
+// are split otherwise than longest first; the commands must draw the art.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,6 +20,7 @@
 struct GlyphArtEntry {
     std::vector<int> Codes;   // the codes that share this string
     std::string Glyph;        // header and runs, bytes as the face's format has them
+    std::string Runs;         // the runs as given on the glyph line, or empty
     int Line;                 // the glyph line in the art file, from 1
 };
 
@@ -99,6 +102,30 @@ inline void AppendSolidRun(std::string &out, int count, bool plot)
     if (count > 0) out.push_back(static_cast<char>(base + count));
 }
 
+// The positions that `runs` plots, one flag each, as far as the last plotted
+// one; false when a character is no run command of the face's format.
+inline bool DecodeGlyphRuns(const std::string &runs, bool gradient, std::vector<bool> &plotted)
+{
+    plotted.clear();
+    for (char ch : runs) {
+        int c = static_cast<uint8_t>(ch), count;
+        bool plot;
+        if (gradient) {
+            if (ch == '0' || ch == '1') { count = 1; plot = ch == '1'; }
+            else if (std::string("BCDHP").find(ch) != std::string::npos) { count = c - 64; plot = true; }
+            else if (std::string("bcdhp").find(ch) != std::string::npos) { count = c - 96; plot = false; }
+            else return false;
+        } else {
+            if (c >= 65 && c <= 96) { count = c - 64; plot = true; }
+            else if (c >= 97 && c <= 128) { count = c - 96; plot = false; }
+            else return false;
+        }
+        plotted.insert(plotted.end(), static_cast<size_t>(count), plot);
+    }
+    while (!plotted.empty() && !plotted.back()) plotted.pop_back();
+    return true;
+}
+
 }  // namespace GlyphArtDetail
 
 // The runs of a box read row by row from its top-left corner, `plotted` one
@@ -172,7 +199,16 @@ inline bool ReadGlyphArt(const std::string &text, GlyphArt &art, std::string &er
     auto finish = [&]() {
         if (!inGlyph) return true;
         GlyphArtEntry &entry = art.Glyphs.back();
-        entry.Glyph = EncodeGlyphHeader(box, art.Gradient) + EncodeGlyphRuns(plotted, art.Gradient);
+        std::string runs = EncodeGlyphRuns(plotted, art.Gradient);
+        if (!entry.Runs.empty()) {
+            std::vector<bool> given, drawn = plotted;
+            while (!drawn.empty() && !drawn.back()) drawn.pop_back();
+            if (!DecodeGlyphRuns(entry.Runs, art.Gradient, given))
+                return fail(entry.Line, "the runs hold a character that is no run command");
+            if (given != drawn) return fail(entry.Line, "the runs given do not draw the art below them");
+            runs = entry.Runs;
+        }
+        entry.Glyph = EncodeGlyphHeader(box, art.Gradient) + runs;
         if (entry.Glyph.size() > 255) {
             return fail(entry.Line, "the glyph string is " + std::to_string(entry.Glyph.size()) +
                                         " characters long, more than 255");
@@ -240,7 +276,12 @@ inline bool ReadGlyphArt(const std::string &text, GlyphArt &art, std::string &er
         if (entry.Codes.empty()) return fail(lineNo, "a glyph line names no code");
         if (k == words.size()) return fail(lineNo, "expected: box <left> <top> <right>" +
                                                    std::string(art.Gradient ? " <bottom>" : ""));
-        size_t numbers = words.size() - k - 1;
+        size_t boxEnd = words.size();
+        if (boxEnd >= 2 && words[boxEnd - 2] == "runs") {
+            entry.Runs = words[boxEnd - 1];
+            boxEnd -= 2;
+        }
+        size_t numbers = boxEnd - k - 1;
         size_t want = art.Gradient ? 4 : 3;
         if (numbers != want) {
             return fail(lineNo, "a " + std::string(art.Gradient ? "gradient" : "solid") + " box has " +
@@ -248,7 +289,7 @@ inline bool ReadGlyphArt(const std::string &text, GlyphArt &art, std::string &er
         }
         box.clear();
         int limit = art.Gradient ? 35 : 63;
-        for (size_t b = k + 1; b < words.size(); ++b) {
+        for (size_t b = k + 1; b < boxEnd; ++b) {
             int v = Number(words[b]);
             if (v < 0 || v > limit) {
                 return fail(lineNo, "box number '" + words[b] + "' is outside 0.." + std::to_string(limit));
