@@ -139,6 +139,10 @@ static const int AudioRate = 48000;     // samples per second
 // and the audio thread wakes only 94 times a second while the game waits.
 static const int AudioChunk = 512;
 static const int ToneQueueSize = 64;
+// How far ahead of the speaker a wait may end, in samples (about 43 ms): the
+// next tone change must be queued before the callback gets there, even when
+// a busy machine keeps the game from running for a while.
+static const int AudioLead = 4 * AudioChunk;
 static const double RampStep = 1.0 / 48;  // the gain moves from 0 to 1 in a millisecond
 
 struct ToneChange {
@@ -248,7 +252,7 @@ void WaitMs(uint16_t ms)
         TimelineSample += static_cast<int64_t>(exact / 1000);
         TimelineRemainder = static_cast<uint32_t>(exact % 1000);
         uint64_t giveUp = wallDeadline + 100;  // a stalled audio device must not hang the game
-        while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample - 2 * AudioChunk &&
+        while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample - AudioLead &&
                SDL_GetTicks64() < giveUp)
             PumpEvents(1);
         return;
@@ -269,8 +273,21 @@ void MouseDriverHideCursor()
     SDL_ShowCursor(SDL_DISABLE);
 }
 
+// The last wait may have ended up to AudioLead samples before the speaker
+// got there. Before the game shows a new frame and waits for the player, the
+// speaker finishes what was queued, so the screen changes when the beep or
+// tune has ended, and the tone of the next click starts after it.
+static void LetSpeakerFinish()
+{
+    if (!AudioDevice) return;
+    uint64_t giveUp = SDL_GetTicks64() + 200;  // a stalled audio device must not hang the game
+    while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample && SDL_GetTicks64() < giveUp)
+        SDL_Delay(1);
+}
+
 void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
 {
+    LetSpeakerFinish();
     // The game asks again and again until a press comes; between asks we sleep
     // on the event queue, so waiting for a click costs no processor time.
     PumpEvents(0);
