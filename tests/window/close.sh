@@ -30,8 +30,8 @@ start=$(now_ms)
 while kill -0 "$GAME_PID" 2>/dev/null; do sleep 0.002; done
 end=$(now_ms)
 wait_game_end 1
-took=$(echo "$end - $start" | bc)
+took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')
 echo "closed at the screen of $1 ms with audio driver $2: the game ended after $took ms with status $STATUS"
 [ $STATUS -eq 0 ] || fail "status $STATUS"
-[ "$(echo "$took <= 200" | bc)" -eq 1 ] || fail "it took $took ms"
+awk -v t="$took" 'BEGIN { exit !(t <= 200) }' || fail "it took $took ms"
 exit 0

@@ -32,8 +32,9 @@ end=$(now_ms)
 "$KALUNDO_WM_CLOSE" "$WINDOW"
 wait_game_end 5
 
-echo "audio driver $AUDIO, waiting for a click for $(echo "($end - $start) / 1000" | bc -l | cut -c1-6) s:"
-join "$WORK/before" "$WORK/after" | awk -v ms="$(echo "$end - $start" | bc)" '
+ms=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')
+echo "audio driver $AUDIO, waiting for a click for $ms ms:"
+join "$WORK/before" "$WORK/after" | awk -v ms="$ms" '
     $2 == $4 { used = ($5 - $3) / 1e6; total += used
                printf "  thread %-16s %8.2f ms  %6.3f %%\n", $2, used, 100 * used / ms }
     END { printf "  all threads      %8.2f ms  %6.3f %% of one core\n", total, 100 * total / ms }'

@@ -12,4 +12,4 @@ AUDIO_CLOCK=$BUILD/kalundo-audio-clock
 WORK=${WORK:-${TMPDIR:-/tmp}/kalundo-measure-$(basename "$0" .sh)}
 SEED=7
 . "$ROOT/tests/window/lib.sh"
-need_tools Xvfb xdotool import convert compare bc
+need_tools Xvfb xdotool import convert compare
