@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 BUILD_PACKAGES = cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-TEST_PACKAGES  = $(BUILD_PACKAGES) xvfb xdotool imagemagick
+TEST_PACKAGES  = $(BUILD_PACKAGES) xvfb xdotool imagemagick time
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -47,7 +47,7 @@ build-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 # The bitmap loader under libFuzzer with AddressSanitizer and UBSan, for
 # FUZZ_SECONDS from the seed pictures in tests/fuzz/bitmap_seeds; new inputs
