@@ -5,8 +5,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
+# What building needs, and what the window and sound tests need besides.
 BUILD_PACKAGES = cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-TEST_PACKAGES  = $(BUILD_PACKAGES) xvfb xdotool imagemagick time
+TEST_PACKAGES  = xvfb xdotool imagemagick time
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -20,15 +21,15 @@ define install_packages
 	fi
 endef
 
-.PHONY: play test test-asan bench deps build build-asan clean
+.PHONY: play test test-asan bench deps test-deps build build-asan clean
 
 play: build
 	cd data && ../$(BUILD)/kalundo
 
-test: build
+test: test-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-test-asan: build-asan
+test-asan: test-deps build-asan
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -36,6 +37,9 @@ bench: build
 	$(BUILD)/kalundo-bench
 
 deps:
+	$(call install_packages,$(BUILD_PACKAGES))
+
+test-deps:
 	$(call install_packages,$(TEST_PACKAGES))
 
 build: deps
