@@ -19,12 +19,10 @@ static uint64_t VirtualMs = 0;
 static std::vector<std::string> Events;
 static bool CursorVisible = false;
 
-static void LogEvent(const char *format, long long value1, long long value2 = 0)
+// One line of the event log: the virtual time, then what happened.
+static void LogEvent(const std::string &what)
 {
-    char text[96];
-    int n = std::snprintf(text, sizeof text, "%llu ", static_cast<unsigned long long>(VirtualMs));
-    std::snprintf(text + n, sizeof text - n, format, value1, value2);
-    Events.push_back(text);
+    Events.push_back(std::to_string(VirtualMs) + " " + what);
 }
 
 void HeadlessConfigure(const HeadlessConfig &config)
@@ -63,8 +61,8 @@ void WaitMs(uint16_t ms)
     }
     VirtualMs += ms;
 }
-void Sound(uint16_t frequency) { LogEvent("sound %lld", frequency); }
-void NoSound() { LogEvent("nosound", 0); }
+void Sound(uint16_t frequency) { LogEvent("sound " + std::to_string(frequency)); }
+void NoSound() { LogEvent("nosound"); }
 
 void MouseDriverShowCursor() { CursorVisible = true; }
 void MouseDriverHideCursor() { CursorVisible = false; }
@@ -79,7 +77,7 @@ void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
     *x = Config.Clicks[NextClick].first;
     *y = Config.Clicks[NextClick].second;
     ++NextClick;
-    LogEvent("press %lld,%lld", *x, *y);
+    LogEvent("press " + std::to_string(*x) + "," + std::to_string(*y));
 }
 
 bool HeadlessSavePng(const char *path)
@@ -114,7 +112,7 @@ bool HeadlessSavePng(const char *path)
 
 void ExitProgram(int status)
 {
-    LogEvent("exit %lld", status);
+    LogEvent("exit " + std::to_string(status));
     if (!Config.EventsPath.empty()) {
         FILE *log = std::fopen(Config.EventsPath.c_str(), "w");
         if (log) {
