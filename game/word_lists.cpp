@@ -18,7 +18,9 @@ static void ListError(uint16_t number, const char *operation, const char *detail
     RunError(number, location);
 }
 
-bool ListAtEnd(FILE *file, bool *failed)
+// True when no line is left: the file is at its physical end or the next
+// character is a Ctrl-Z. *failed is set when the file could not be read.
+static bool ListAtEnd(FILE *file, bool *failed)
 {
     int c = std::getc(file);
     *failed = c == EOF && std::ferror(file);
@@ -27,7 +29,10 @@ bool ListAtEnd(FILE *file, bool *failed)
     return c == CtrlZ;
 }
 
-bool ReadListLine(FILE *file, Str255 *line)
+// Reads one line into *line: up to a CR (and the LF right after it), a Ctrl-Z,
+// or the end of the file; only the first 255 characters are kept. Returns
+// false when the file could not be read.
+static bool ReadListLine(FILE *file, Str255 *line)
 {
     line->Length = 0;
     for (;;) {

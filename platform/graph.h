@@ -14,7 +14,8 @@ enum : int16_t { ScreenWidth = 640, ScreenHeight = 480 };
 void InitGraph(int16_t *driver, int16_t *mode, const char *directory);
 // Closes the screen at shutdown; drawing after this stops the run like above.
 void CloseGraph();
-// Clears the console's text screen; called once after CloseGraph.
+// Called once after CloseGraph, where the console's text screen would be
+// cleared; the terminal the game was started from is left as it is.
 void ClrScr();
 
 // Whole screen to colour 0; current position to (0, 0).

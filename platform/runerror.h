@@ -10,6 +10,6 @@ enum : uint16_t { ErrorFileNotFound = 2, ErrorReadPastEnd = 100 };
 // graphics screen is left open. Called right after an operation failed;
 // `location` names the operation and the file, e.g. "reading LISTE3.TXT".
 [[noreturn]] void RunError(uint16_t number, const char *location);
-// The error number of a failed open of `path` for reading: 2 when the file is
-// missing, otherwise the system's error number.
+// The error number for a failed file operation, from its errno: 2 for a
+// missing file, 5 for access denied, otherwise the system's number.
 uint16_t OpenErrorNumber(int errnoValue);
