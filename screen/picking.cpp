@@ -41,6 +41,18 @@ uint8_t KeyAt(uint16_t x, uint16_t y, uint8_t keyCode)
     return keyCode;
 }
 
+bool TypedKeyPoint(uint8_t typed, uint16_t *x, uint16_t *y)
+{
+    uint8_t code = typed >= 'a' && typed <= 'z' ? uint8_t(typed - 'a' + 'A') : typed;
+    if (!(code >= 'A' && code <= 'Z') && code != EndKey) return false;
+    for (const HitRect &key : HitTable)
+        if (key.Code == code) {
+            *x = uint16_t((key.Left + key.Right) / 2);
+            *y = uint16_t((key.Top + key.Bottom) / 2);
+        }
+    return true;
+}
+
 // The end key always counts; a letter only when it has not been tried.
 static bool Acceptable(uint8_t keyCode)
 {
