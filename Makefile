@@ -11,13 +11,16 @@ TEST_PACKAGES  = xvfb xdotool imagemagick time
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+# Two targets run side by side (make -j) wait for each other's installs.
+APT_WAIT = -o DPkg::Lock::Timeout=600
+
 # Installs what is missing of $(1); nothing when all are present.
 define install_packages
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing || \
-	  { $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; }; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y $$missing || \
+	  { $(SUDO) apt-get $(APT_WAIT) update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y $$missing; }; \
 	fi
 endef
 
