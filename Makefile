@@ -46,11 +46,11 @@ test-deps:
 	$(call install_packages,$(TEST_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DKALUNDO_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DKALUNDO_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DKALUNDO_WERROR=ON -DKALUNDO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 clean:

@@ -51,7 +51,10 @@ SimRun RunSim(const std::string &dataDir, uint64_t seed, const std::vector<std::
                           std::to_string(seed) + " --events " + ShellQuote(events) + " --screenshot " +
                           ShellQuote(run.ScreenshotPath);
     for (auto [x, y] : clicks) command += " --click " + std::to_string(x) + "," + std::to_string(y);
-    for (const std::string &arg : extraArgs) command += " " + ShellQuote(arg);
+    for (const std::string &arg : extraArgs) {
+        command += ' ';
+        command += ShellQuote(arg);
+    }
     command += " >" + ShellQuote(outputPath) + " 2>&1";
     int status = std::system(command.c_str());
     run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

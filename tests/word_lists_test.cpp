@@ -72,7 +72,11 @@ TEST(WordLists, ALongLineOfLineFeedsIsCutAt255)
 TEST(WordLists, AListLongerThanTheTablePlaysWithItsFirst200Lines)
 {
     std::string content;
-    for (int i = 1; i <= 300; ++i) content += "W" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 300; ++i) {
+        content += 'W';
+        content += std::to_string(i);
+        content += "\r\n";
+    }
     UseListEverywhere("long-list", content);
     std::vector<std::string> entries = LoadedEntries();
     ASSERT_EQ(entries.size(), 200u);

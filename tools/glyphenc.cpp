@@ -33,14 +33,25 @@ std::string Readable(const std::string &glyph)
     for (char ch : glyph) {
         uint8_t b = static_cast<uint8_t>(ch);
         if (b >= 32 && b < 127 && ch != '*' && ch != '/' && ch != '\\') out.push_back(ch);
-        else out += "<" + std::to_string(b) + ">";
+        else {
+            out += '<';
+            out += std::to_string(b);
+            out += '>';
+        }
     }
     return out;
 }
 
+// Built by appending: GCC 12 at -O3 takes a literal put in front of a
+// temporary string for an overlapping copy (a false -Wrestrict).
 std::string Str255Literal(const std::string &glyph)
 {
-    return "{" + std::to_string(glyph.size()) + ", {" + ByteList(glyph) + "}}";
+    std::string out = "{";
+    out += std::to_string(glyph.size());
+    out += ", {";
+    out += ByteList(glyph);
+    out += "}}";
+    return out;
 }
 
 }  // namespace
