@@ -24,7 +24,7 @@ define install_packages
 	fi
 endef
 
-.PHONY: play test test-asan bench deps test-deps build build-asan clean
+.PHONY: play test test-asan bench deps test-deps build build-asan clean golden
 
 play: build
 	cd data && ../$(BUILD)/kalundo
@@ -34,6 +34,12 @@ test: test-deps build
 
 test-asan: test-deps build-asan
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Rewrites the golden screens in tests/golden/ from today's game, for an
+# intended change of the picture (see HACKING.md); prints each file it rewrote.
+golden: build
+	KALUNDO_UPDATE_GOLDEN=1 $(BUILD)/kalundo_tests --gtest_filter='Golden.*'
+	git status --short tests/golden
 
 bench: build
 	cmake --build $(BUILD) --target kalundo-bench -j $(JOBS)

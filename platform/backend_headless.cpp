@@ -52,11 +52,17 @@ bool BackendOpenDisplay(const char ** /*whyNot*/) { return true; }
 void BackendCloseDisplay() {}
 uint64_t BackendTimeSeed() { return Config.Seed; }
 
+// Without --stop-at a run ends after a virtual day: a script whose games never
+// ask for a click (every secret won at once) would otherwise go on for ever.
+static const uint64_t DefaultEndMs = 24ull * 60 * 60 * 1000;
+
 void WaitMs(uint16_t ms)
 {
-    if (Config.StopAtMs && VirtualMs + ms >= Config.StopAtMs) {
-        // The script asked to see the screen at this moment: end the run here.
-        VirtualMs = Config.StopAtMs;
+    uint64_t endMs = Config.StopAtMs ? Config.StopAtMs : DefaultEndMs;
+    if (VirtualMs + ms >= endMs) {
+        // The script asked to see the screen at this moment, or the day is
+        // over: end the run here.
+        VirtualMs = endMs;
         ExitProgram(3);
     }
     VirtualMs += ms;

@@ -12,7 +12,8 @@ struct HeadlessConfig {
     std::vector<std::pair<uint16_t, uint16_t>> Clicks;  // one press per query, in order
     std::string ScreenshotPath;        // written when the run ends; empty: none
     std::string EventsPath;            // event log written when the run ends; empty: none
-    uint64_t StopAtMs = 0;             // nonzero: the run ends (status 3) when a wait reaches this time
+    uint64_t StopAtMs = 0;             // the run ends (status 3) when a wait reaches this time;
+                                       // 0: after a virtual day (86400000 ms)
 };
 
 // Takes the harness's settings; called once before the game starts.

@@ -21,21 +21,7 @@ static std::vector<TimedEvent> Parse(const std::vector<std::string> &lines)
     return events;
 }
 
-// The centre of a key on the board: 'A'..'Z', or 0 for the end key.
-static std::pair<int, int> Key(char c)
-{
-    if (c == 0) return {325, 375};
-    int k = c - 'A';
-    if (k >= 24) return {265 + 30 * (k - 24), 375};
-    return {265 + 30 * (k % 6), 255 + 30 * (k / 6)};
-}
-
-static std::vector<std::pair<int, int>> Keys(const std::string &letters)
-{
-    std::vector<std::pair<int, int>> clicks;
-    for (char c : letters) clicks.push_back(Key(c == '.' ? 0 : c));
-    return clicks;
-}
+static std::vector<std::pair<int, int>> Keys(const std::string &letters) { return KeyClicks(letters); }
 
 // A data folder whose thirty lists all hold `list`, with the shipped key
 // labels and pictures.
@@ -61,7 +47,7 @@ static std::vector<std::string> Expected(const std::string &presses, const std::
 {
     std::vector<std::string> events = TitleTune;
     for (char c : presses) {
-        auto [x, y] = Key(c == '.' ? 0 : c);
+        auto [x, y] = KeyCentre(c);
         events.push_back("press " + std::to_string(x) + "," + std::to_string(y));
         events.push_back("sound 300");
         events.push_back("nosound");

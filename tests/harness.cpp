@@ -47,7 +47,10 @@ SimRun RunSim(const std::string &dataDir, uint64_t seed, const std::vector<std::
     std::string events = dataDir + "/../" + fs::path(dataDir).filename().string() + ".events";
     run.ScreenshotPath = dataDir + "/../" + fs::path(dataDir).filename().string() + ".png";
     std::string outputPath = dataDir + "/../" + fs::path(dataDir).filename().string() + ".out";
-    std::string command = ShellQuote(KALUNDO_SIM) + " --data " + ShellQuote(dataDir) + " --seed " +
+    // Every run has a time limit, so a game that loops for ever fails its test
+    // instead of hanging the suite.
+    std::string command = "timeout -k 5 " + std::to_string(SimTimeLimitSeconds) + " " + ShellQuote(KALUNDO_SIM) +
+                          " --data " + ShellQuote(dataDir) + " --seed " +
                           std::to_string(seed) + " --events " + ShellQuote(events) + " --screenshot " +
                           ShellQuote(run.ScreenshotPath);
     for (auto [x, y] : clicks) command += " --click " + std::to_string(x) + "," + std::to_string(y);
@@ -58,11 +61,15 @@ SimRun RunSim(const std::string &dataDir, uint64_t seed, const std::vector<std::
     command += " >" + ShellQuote(outputPath) + " 2>&1";
     int status = std::system(command.c_str());
     run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.TimedOut = run.ExitStatus == 124 || run.ExitStatus == 137;
     std::ifstream log(events);
     for (std::string line; std::getline(log, line);) run.Events.push_back(line);
     std::stringstream output;
     output << std::ifstream(outputPath).rdbuf();
     run.Output = output.str();
+    if (run.TimedOut)
+        run.Output += "\nkalundo-sim did not end within " + std::to_string(SimTimeLimitSeconds) +
+                      " s and was stopped: the run loops or waits for ever\n";
     run.Screen = ReadScreenPng(run.ScreenshotPath);
     return run;
 }
@@ -97,4 +104,19 @@ std::vector<std::string> EventsWithoutTimes(const std::vector<std::string> &even
         out.push_back(space == std::string::npos ? line : line.substr(space + 1));
     }
     return out;
+}
+
+std::pair<int, int> KeyCentre(char key)
+{
+    if (key == '.') return {325, 375};
+    int k = key - 'A';
+    if (k >= 24) return {265 + 30 * (k - 24), 375};
+    return {265 + 30 * (k % 6), 255 + 30 * (k / 6)};
+}
+
+std::vector<std::pair<int, int>> KeyClicks(const std::string &keys)
+{
+    std::vector<std::pair<int, int>> clicks;
+    for (char c : keys) clicks.push_back(c == '*' ? std::pair<int, int>(500, 300) : KeyCentre(c));
+    return clicks;
 }

@@ -52,3 +52,18 @@ TEST(Harness, MalformedCommandLinesAreRefused)
         EXPECT_NE(run.Output.find("usage: kalundo-sim"), std::string::npos);
     }
 }
+
+TEST(Harness, ARunThatNeverAsksForAClickEndsAfterAVirtualDay)
+{
+    // Every entry is won at once (an empty line, one letter, a letter and a
+    // dash), so no game ever asks for a click; the run ends after a day of
+    // virtual time with status 3.
+    std::string dir = MakeFixtureDir("harness-day");
+    CopyShippedData(dir);
+    for (int i = 1; i <= 30; ++i) WriteFile(dir, "LISTE" + std::to_string(i) + ".TXT", "\r\nA\r\nA-\r\n");
+    SimRun run = RunSim(dir, 1, {});
+    EXPECT_EQ(run.ExitStatus, 3) << run.Output;
+    ASSERT_FALSE(run.Events.empty());
+    EXPECT_EQ(run.Events.back(), "86400000 exit 3");
+    for (const std::string &event : run.Events) ASSERT_EQ(event.find("press"), std::string::npos) << event;
+}
