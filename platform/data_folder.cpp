@@ -1,0 +1,48 @@
+// The windowed game's data folder: the current directory when it holds the
+// game's files, otherwise the data installed beside the program.
+#include "platform/data_folder.h"
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsFile(const std::string &path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+bool HoldsGameFiles(const std::string &folder)
+{
+    if (IsFile(folder + "/ALPHA.TXT")) return true;
+    for (int number = 1; number <= 30; ++number) {
+        if (IsFile(folder + "/LISTE" + std::to_string(number) + ".TXT")) return true;
+    }
+    return false;
+}
+
+std::string ProgramFolder()
+{
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return std::string();
+    std::string program(path, static_cast<size_t>(length));
+    size_t slash = program.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    return program.substr(0, slash);
+}
+
+void EnterDataFolder(const char *fromProgram)
+{
+    if (HoldsGameFiles(".")) return;
+    std::string folder = ProgramFolder();
+    if (folder.empty()) return;
+    std::string installed = folder + "/" + fromProgram;
+    if (HoldsGameFiles(installed) && chdir(installed.c_str()) != 0) {
+        // The game stays where it was started and stops on its first file.
+    }
+}
