@@ -7,7 +7,9 @@ JOBS       ?= $(shell nproc)
 
 # What building needs, and what the window and sound tests need besides.
 BUILD_PACKAGES = cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-TEST_PACKAGES  = xvfb xdotool imagemagick time
+TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db
+# What making and checking the Debian package needs besides building.
+DEB_PACKAGES   = dpkg-dev lintian desktop-file-utils appstream man-db
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -60,7 +62,7 @@ build-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
 
 # The bitmap loader under libFuzzer with AddressSanitizer and UBSan, for
 # FUZZ_SECONDS from the seed pictures in tests/fuzz/bitmap_seeds; new inputs
@@ -78,3 +80,23 @@ fuzz:
 	  -I. $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/bitmap_fuzz
 	$(FUZZ_BUILD)/bitmap_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=40000 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/bitmap-corpus tests/fuzz/bitmap_seeds
+
+# The Debian package kalundo_<version>_<arch>.deb in the project root, built
+# as Debian builds packages (its compiler and linker flags, all hardening, the
+# /usr prefix), then checked by lintian, which must find no error.
+DEB_BUILD ?= build-deb
+DEB_FLAGS  = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
+.PHONY: deb
+deb:
+	$(call install_packages,$(BUILD_PACKAGES) $(DEB_PACKAGES))
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DKALUNDO_WERROR=ON
+	cmake --build $(DEB_BUILD) -j $(JOBS) --target kalundo kalundo-docs
+	rm -f $(DEB_BUILD)/kalundo_*.deb
+	cd $(DEB_BUILD) && cpack -G DEB
+	cp $(DEB_BUILD)/kalundo_*.deb .
+	lintian --fail-on error $(DEB_BUILD)/kalundo_*.deb

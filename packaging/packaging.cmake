@@ -1,0 +1,88 @@
+# Installing Kalundo as a desktop game in the Debian games layout, and its
+# Debian package. Included at the end of CMakeLists.txt.
+#
+#   cmake --install build --prefix /usr     (DESTDIR=/some/root works as well)
+#   make deb                                (kalundo_<version>_<arch>.deb, checked by lintian)
+#
+# Under the prefix:
+#   games/kalundo                                  the game
+#   share/games/kalundo/                           word lists, ALPHA.TXT, the five pictures
+#   share/applications/kalundo.desktop             the menu entry
+#   share/icons/hicolor/NxN/apps/kalundo.png       the icon
+#   share/metainfo/kalundo.metainfo.xml            the software centre's description
+#   share/man/man6/kalundo.6.gz                    the manual page
+#   share/doc/kalundo/copyright, changelog.gz
+
+include(GNUInstallDirs)
+set(KALUNDO_INSTALL_BINDIR games CACHE STRING "Folder of the game's program, relative to the install prefix")
+set(KALUNDO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/kalundo CACHE STRING
+  "Folder of the game's data files, relative to the install prefix")
+set(KALUNDO_HOMEPAGE "https://kalundo.example" CACHE STRING "The project's home page, for the AppStream metadata")
+set(KALUNDO_MAINTAINER "Kalundo maintainers <maintainers@users.noreply.c-seed-9bbab84e.example>")
+
+# The game finds its installed data from its own folder, so an installed tree
+# works under any prefix, under DESTDIR and when moved as a whole.
+file(RELATIVE_PATH KALUNDO_DATA_FROM_PROGRAM /${KALUNDO_INSTALL_BINDIR} /${KALUNDO_INSTALL_DATADIR})
+if(TARGET kalundo_sdl)
+  target_compile_definitions(kalundo_sdl PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
+endif()
+
+# The manual page, the changelog and the metadata carry the version; the
+# first two are compressed as Debian wants them.
+set(KALUNDO_PACKAGING ${CMAKE_BINARY_DIR}/packaging)
+configure_file(packaging/kalundo.6 ${KALUNDO_PACKAGING}/kalundo.6 @ONLY)
+configure_file(packaging/changelog ${KALUNDO_PACKAGING}/changelog @ONLY)
+configure_file(packaging/kalundo.metainfo.xml.in ${KALUNDO_PACKAGING}/kalundo.metainfo.xml @ONLY)
+foreach(doc kalundo.6 changelog)
+  add_custom_command(
+    OUTPUT ${KALUNDO_PACKAGING}/${doc}.gz
+    COMMAND gzip -9nc ${KALUNDO_PACKAGING}/${doc} > ${KALUNDO_PACKAGING}/${doc}.gz
+    DEPENDS ${KALUNDO_PACKAGING}/${doc}
+    COMMENT "Compressing ${doc}")
+endforeach()
+add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/changelog.gz)
+
+if(TARGET kalundo)
+  install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_INSTALL_BINDIR})
+endif()
+file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS data/*.TXT data/*.bmp)
+install(FILES ${KALUNDO_DATA_FILES} DESTINATION ${KALUNDO_INSTALL_DATADIR})
+install(FILES packaging/kalundo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 32 48 64 128 256)
+  install(FILES packaging/icons/kalundo-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME kalundo.png)
+endforeach()
+install(FILES ${KALUNDO_PACKAGING}/kalundo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KALUNDO_PACKAGING}/kalundo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/copyright ${KALUNDO_PACKAGING}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo)
+# The word lists are the game's data, not documentation, whatever their name.
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kalundo)
+
+# The Debian package, built by `make deb` from a build configured with
+# CMAKE_INSTALL_PREFIX=/usr and Debian's compiler flags.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kalundo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${KALUNDO_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hangman word game played with the mouse")
+# Lines of at most 80 characters, as Debian wants them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Kalundo is a hangman game. A secret Spanish word is drawn at random from"
+  "one of thirty word lists; its first letter is shown and the others are"
+  "dashes. Click letters on the on-screen keyboard: a right letter is uncovered"
+  "wherever it stands in the word, a wrong one adds a piece to the hanged"
+  "figure, and the sixth wrong letter loses the game."
+  "."
+  "It is a faithful port of a DOS game: the same 640x480 board in 16 colours,"
+  "the same glyph fonts and the same tunes. Started in a folder that holds"
+  "word lists of its own, it plays with those.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+# After CPack's strip, the sections Debian's own strip also removes.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip_notes.cmake)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

@@ -1,0 +1,24 @@
+# The tests of the installed game: the program, its data and its desktop
+# files as `cmake --install` puts them, and the validators of those files.
+# Included from CMakeLists.txt after the window tests and the install rules.
+
+set(KALUNDO_INSTALL_TESTS ${CMAKE_SOURCE_DIR}/tests/install)
+foreach(check
+    "desktop|${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop"
+    "metainfo|${CMAKE_BINARY_DIR}/packaging/kalundo.metainfo.xml"
+    "manpage|${CMAKE_BINARY_DIR}/packaging/kalundo.6")
+  string(REPLACE "|" ";" fields "${check}")
+  list(GET fields 0 kind)
+  list(GET fields 1 file)
+  add_test(NAME install.validate-${kind} COMMAND bash ${KALUNDO_INSTALL_TESTS}/validate.sh ${kind} ${file})
+  set_tests_properties(install.validate-${kind} PROPERTIES TIMEOUT 30 SKIP_RETURN_CODE 77)
+endforeach()
+
+# The installed program in a window, started from an empty folder and from a
+# folder with word lists of its own.
+if(X11_FOUND)
+  add_test(NAME install.game COMMAND bash ${KALUNDO_INSTALL_TESTS}/installed_game.sh)
+  set_tests_properties(install.game PROPERTIES
+    ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/install-game;KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}"
+    LABELS window TIMEOUT 90 SKIP_RETURN_CODE 77)
+endif()

@@ -1,0 +1,75 @@
+#!/bin/bash
+# The game as a player installs it: `cmake --install` of the build into a
+# private root with DESTDIR, then the installed program started in a window
+# under a private X server. Started from an empty folder it must show the
+# title screen and then the board of its installed data; started in a folder
+# holding word lists of its own it must play those. Each screen is compared
+# pixel for pixel with the harness's for the same seed and data folder.
+# Environment: KALUNDO_BUILD (the build tree), CMAKE, KALUNDO_SIM,
+# KALUNDO_DATA, KALUNDO_WM_CLOSE, WORK.
+. "$(dirname "$0")/../window/lib.sh"
+need_tools Xvfb xdotool import convert compare
+
+SEED=7
+WIDTH=640
+HEIGHT=480
+place_screen $WIDTH $HEIGHT
+
+fresh_work
+DESTDIR="$WORK/root" "$CMAKE" --install "$KALUNDO_BUILD" --prefix /usr >"$WORK/install.log" 2>&1 ||
+    fail "cmake --install: $(cat "$WORK/install.log")"
+game=$WORK/root/usr/games/kalundo
+installed=$WORK/root/usr/share/games/kalundo
+[ -x "$game" ] || fail "no program at /usr/games/kalundo"
+diff -r "$KALUNDO_DATA" "$installed" || fail "the installed data are not the shipped data"
+for file in applications/kalundo.desktop metainfo/kalundo.metainfo.xml man/man6/kalundo.6.gz doc/kalundo/copyright \
+    icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kalundo.png; do
+    [ -f "$WORK/root/usr/share/$file" ] || fail "/usr/share/$file is not installed"
+done
+
+# Lists of one word each, so a board shows which folder the game read: the
+# installed folder's lists, and those of a player's folder beside it.
+for i in $(seq 1 30); do printf 'INSTALADO\r\nINSTALADO\r\n' >"$installed/LISTE$i.TXT"; done
+mkdir -p "$WORK/elsewhere" "$WORK/own"
+cp "$KALUNDO_DATA"/* "$WORK/own/"
+for i in $(seq 1 30); do printf 'PROPIO\r\nPROPIO\r\n' >"$WORK/own/LISTE$i.TXT"; done
+
+# The harness's screens: the title screen a second into its tune, and the
+# board waiting for the first click, for each folder.
+expect() {
+    "$KALUNDO_SIM" --data "$1" --seed $SEED "${@:3}" --screenshot "$WORK/$2.png" >/dev/null 2>&1
+    [ $? -eq 3 ] || fail "the harness did not stop at the screen wanted for $2"
+    window_image "$WORK/$2.png" "$WORK/$2.ppm"
+}
+expect "$installed" title --stop-at 1000
+expect "$installed" installed-board
+expect "$WORK/own" own-board
+
+# Starts the installed program in folder $1 with the fixed seed.
+start_installed() {
+    (cd "$1" && exec env KALUNDO_SEED=$SEED SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" \
+        >"$WORK/game.out" 2>"$WORK/game.err") &
+    GAME_PID=$!
+}
+
+close_game() {
+    "$KALUNDO_WM_CLOSE" "$WINDOW"
+    wait_game_end 5
+    [ $STATUS -eq 0 ] || fail "closing the window ended the game with status $STATUS: $(cat "$WORK/game.err")"
+}
+
+start_display
+
+start_installed "$WORK/elsewhere"
+take_window
+wait_screen "$WORK/title.ppm" 10 || fail "started from an empty folder: the title screen"
+wait_screen "$WORK/installed-board.ppm" 15 || fail "started from an empty folder: the board of the installed lists"
+close_game
+
+start_installed "$WORK/own"
+take_window
+wait_screen "$WORK/own-board.ppm" 15 || fail "started in a folder with its own lists: the board of those lists"
+close_game
+
+echo "ok: the installed game plays its installed data from any folder, and a folder's own lists there"
+exit 0
