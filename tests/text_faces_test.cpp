@@ -218,6 +218,7 @@ TEST(FaceTables, TellingGlyphStrings)
         {&CaptionFace, 49, "digtc1bB0DCbBbBbBbBbBbBbBbB"},
         {&CaptionFace, 249, "aeffBbDbB"},
         {&CaptionFace, 250, "aafbBbDbB"},
+        {&CaptionFace, 248, "aeffbBc1b1b1b1cB"},
         {&CaptionFace, 139, "bectdhPD"},
         {&CaptionFace, 105, "bectDhPD"},
         {&WordFace, 45, "avoxPPHD1"},
@@ -226,6 +227,9 @@ TEST(FaceTables, TellingGlyphStrings)
         {&LabelFace, 65, "AAGaEaCaFaFaMaFaFaFaFaFaFaFaFaC"},
         {&LabelFace, 49, "BCGcAdBcCbDcCcCcCcCcCcCcCcC"},
         {&LabelFace, 249, "AAGCaFaFaC"},
+        {&LabelFace, 45, "AJGG"},
+        {&LabelFace, 46, "CLEI"},
+        {&LabelFace, 105, "AACIc^"},
         {&TextFace, 97, "AGJbGcHfDfDaWbHbHbHbHbHbNaI"},
         {&TextFace, 45, "AMJT"},
         {&TextFace, 248, "EAHaBaAbBbBbAaB"},
@@ -236,6 +240,8 @@ TEST(FaceTables, TellingGlyphStrings)
         EXPECT_EQ(AsText(LookupGlyph(*c.Face, static_cast<uint8_t>(c.Code))), c.Glyph)
             << c.Face->Name << " code " << c.Code;
     }
+    // The TitleFace exclamation mark skips 32 positions with code 128.
+    EXPECT_NE(AsText(LookupGlyph(TitleFace, '!')).find(static_cast<char>(128)), std::string::npos);
 }
 
 // Rows and columns a face plots for one character, relative to the call's

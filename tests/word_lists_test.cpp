@@ -127,3 +127,41 @@ TEST(WordLists, AListWithoutASingleLineStopsTheRunInsteadOfDrawingAStaleWord)
                     "^Runtime error 100 at reading LISTE[0-9]+\\.TXT, a list without a single line\\.\n");
     }
 }
+
+TEST(WordLists, EveryListNumberFrom1To30IsDrawnAndNoOther)
+{
+    // Each list holds a word of its own; LISTE0.TXT and LISTE31.TXT, one
+    // beside the range on either side, hold words too, so a draw outside 1..30
+    // shows as a list number and a word instead of stopping the run.
+    std::string dir = MakeFixtureDir("lists-every-number");
+    for (int i = 0; i <= 31; ++i) {
+        std::string word = "W" + std::to_string(i);
+        WriteFile(dir, "LISTE" + std::to_string(i) + ".TXT", word + "\r\n" + word + "\r\n");
+    }
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    const int seeds = 20, gamesPerSeed = 150, draws = seeds * gamesPerSeed;
+    std::vector<int> drawn(32, 0);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        RandomSeed(static_cast<uint64_t>(seed));
+        for (int game = 0; game < gamesPerSeed; ++game) {
+            Game = GameState();
+            LoadWordList();
+            ChooseSecret();
+            ASSERT_GE(Game.ListNumber, 0);
+            ASSERT_LE(Game.ListNumber, 31);
+            ++drawn[Game.ListNumber];
+            EXPECT_EQ(Text(Game.Secret), "W" + std::to_string(Game.ListNumber)) << "list " << Game.ListNumber;
+            CloseWordList();
+        }
+    }
+    EXPECT_EQ(drawn[0], 0) << "list number 0 drawn";
+    EXPECT_EQ(drawn[31], 0) << "list number 31 drawn";
+    // Uniform over 30 lists: every count near 100, and Pearson's chi-square
+    // with 29 degrees of freedom below 58.3, its 0.1 % point.
+    double expected = draws / 30.0, chi2 = 0;
+    for (int list = 1; list <= 30; ++list) {
+        EXPECT_GT(drawn[list], 0) << "list " << list << " is never drawn";
+        chi2 += (drawn[list] - expected) * (drawn[list] - expected) / expected;
+    }
+    EXPECT_LT(chi2, 58.3) << "the list numbers are not drawn evenly";
+}
