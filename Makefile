@@ -64,22 +64,36 @@ build-asan: deps
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
 
-# The bitmap loader under libFuzzer with AddressSanitizer and UBSan, for
-# FUZZ_SECONDS from the seed pictures in tests/fuzz/bitmap_seeds; new inputs
-# it finds are kept in $(FUZZ_BUILD)/bitmap-corpus for the next run.
+# The fuzz targets under libFuzzer with AddressSanitizer and UBSan: the bitmap
+# loader, the word-list reader (with the secret's draw and mask) and the key
+# labels' reader (with the keyboard's drawing). Each runs for a third of
+# FUZZ_SECONDS from its seed files in tests/fuzz/*_seeds; new inputs it finds
+# are kept in $(FUZZ_BUILD)/NAME-corpus for the next run, an input that fails
+# in $(FUZZ_BUILD)/crash-*. The text readers
+# link the glyph tables that the build generates, and run in a scratch folder
+# of their own (so their corpus folders are given as absolute paths).
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
+FUZZ_FLAGS     = -std=c++20 -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.
 FUZZ_SOURCES   = tests/fuzz/bitmap_fuzz.cpp image/bitmap.cpp platform/graph.cpp $(wildcard platform/device_fonts*.cpp)
+FUZZ_TEXT_SOURCES = tests/fuzz/fuzz_backend.cpp game/word_lists.cpp game/play.cpp $(wildcard screen/*.cpp) \
+  image/bitmap.cpp $(wildcard text/*.cpp) platform/graph.cpp platform/random.cpp platform/runerror.cpp \
+  $(wildcard platform/device_fonts*.cpp) $(BUILD)/text/*_glyphs.cpp
+FUZZ_RUN = -max_total_time=$$(( $(FUZZ_SECONDS) / 3 )) -timeout=10 -print_final_stats=1 \
+  -artifact_prefix=$(abspath $(FUZZ_BUILD))/
 
 .PHONY: fuzz
-fuzz:
+fuzz: build
 	$(call install_packages,$(FUZZ_PACKAGES))
-	mkdir -p $(FUZZ_BUILD)/bitmap-corpus
-	clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	  -I. $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/bitmap_fuzz
-	$(FUZZ_BUILD)/bitmap_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=40000 -print_final_stats=1 \
-	  $(FUZZ_BUILD)/bitmap-corpus tests/fuzz/bitmap_seeds
+	mkdir -p $(FUZZ_BUILD)/bitmap-corpus $(FUZZ_BUILD)/word_lists-corpus $(FUZZ_BUILD)/alpha-corpus
+	clang++ $(FUZZ_FLAGS) $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/bitmap_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/word_lists_fuzz.cpp $(FUZZ_TEXT_SOURCES) -o $(FUZZ_BUILD)/word_lists_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/alpha_fuzz.cpp $(FUZZ_TEXT_SOURCES) -o $(FUZZ_BUILD)/alpha_fuzz
+	$(FUZZ_BUILD)/bitmap_fuzz $(FUZZ_RUN) -max_len=40000 $(FUZZ_BUILD)/bitmap-corpus tests/fuzz/bitmap_seeds
+	$(FUZZ_BUILD)/word_lists_fuzz $(FUZZ_RUN) -max_len=20000 \
+	  $(abspath $(FUZZ_BUILD)/word_lists-corpus tests/fuzz/word_lists_seeds)
+	$(FUZZ_BUILD)/alpha_fuzz $(FUZZ_RUN) -max_len=200 $(abspath $(FUZZ_BUILD)/alpha-corpus tests/fuzz/alpha_seeds)
 
 # The Debian package kalundo_<version>_<arch>.deb in the project root, built
 # as Debian builds packages (its compiler and linker flags, all hardening, the
