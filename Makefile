@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 BUILD_PACKAGES = cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db
 # What making and checking the Debian package needs besides building.
-DEB_PACKAGES   = dpkg-dev lintian desktop-file-utils appstream man-db
+DEB_PACKAGES   = dpkg-dev file lintian desktop-file-utils appstream man-db
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -62,7 +62,7 @@ build-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(PACKAGER_BUILD)-*
 
 # The fuzz targets under libFuzzer with AddressSanitizer and UBSan: the bitmap
 # loader, the word-list reader (with the secret's draw and mask) and the key
@@ -100,6 +100,29 @@ fuzz: build
 # /usr prefix), then checked by lintian, which must find no error.
 DEB_BUILD ?= build-deb
 DEB_FLAGS  = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
+# The builds packagers make, each from scratch and with warnings as errors, to
+# keep them clean: -O3 (Release), -Os (MinSizeRel) and Debian's own flags (all
+# targets, the tests too). The -O2 -g build is `make build`.
+PACKAGER_BUILD ?= build-packager
+
+.PHONY: packager-builds
+packager-builds: deps
+	$(call install_packages,dpkg-dev)
+	@for type in Release MinSizeRel; do \
+	  echo "== $$type"; rm -rf $(PACKAGER_BUILD)-$$type; \
+	  cmake -S . -B $(PACKAGER_BUILD)-$$type -DCMAKE_BUILD_TYPE=$$type -DKALUNDO_WERROR=ON >/dev/null && \
+	  cmake --build $(PACKAGER_BUILD)-$$type -j $(JOBS) >$(PACKAGER_BUILD)-$$type.log 2>&1 || \
+	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-$$type.log | head -40; exit 1; }; \
+	done
+	@echo "== dpkg-buildflags"; rm -rf $(PACKAGER_BUILD)-dpkg
+	@cmake -S . -B $(PACKAGER_BUILD)-dpkg -DCMAKE_BUILD_TYPE=None -DKALUNDO_WERROR=ON \
+	  -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null && \
+	  cmake --build $(PACKAGER_BUILD)-dpkg -j $(JOBS) >$(PACKAGER_BUILD)-dpkg.log 2>&1 || \
+	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-dpkg.log | head -40; exit 1; }
+	@echo "all packager builds are clean"
 
 .PHONY: deb
 deb:

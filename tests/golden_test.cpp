@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // either the shipped lists or `List` in lists 1 to ListsPresent (the others
 // missing). BadPicture names a picture replaced by 54 bytes that are no BMP.
 struct Fixture {
-    std::string List;      // empty: the shipped lists
+    const char *List = "";  // empty: the shipped lists
     int ListsPresent = 30;
     const char *BadPicture = nullptr;
 };
@@ -107,7 +107,7 @@ std::string MakeData(const Moment &m)
 {
     std::string dir = MakeFixtureDir("golden-" + std::string(m.Name));
     CopyShippedData(dir);
-    if (!m.Data.List.empty()) {
+    if (*m.Data.List != '\0') {
         for (int i = 1; i <= 30; ++i) {
             std::string name = "LISTE" + std::to_string(i) + ".TXT";
             if (i <= m.Data.ListsPresent) WriteFile(dir, name, m.Data.List);

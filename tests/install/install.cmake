@@ -1,6 +1,9 @@
 # The tests of the installed game: the program, its data and its desktop
 # files as `cmake --install` puts them, and the validators of those files.
 # Included from CMakeLists.txt after the window tests and the install rules.
+if(EMSCRIPTEN)
+  return()
+endif()
 
 set(KALUNDO_INSTALL_TESTS ${CMAKE_SOURCE_DIR}/tests/install)
 foreach(check
