@@ -112,16 +112,16 @@ packager-builds: deps
 	@for type in Release MinSizeRel; do \
 	  echo "== $$type"; rm -rf $(PACKAGER_BUILD)-$$type; \
 	  cmake -S . -B $(PACKAGER_BUILD)-$$type -DCMAKE_BUILD_TYPE=$$type -DKALUNDO_WERROR=ON >/dev/null && \
-	  cmake --build $(PACKAGER_BUILD)-$$type -j $(JOBS) >$(PACKAGER_BUILD)-$$type.log 2>&1 || \
-	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-$$type.log | head -40; exit 1; }; \
+	  cmake --build $(PACKAGER_BUILD)-$$type -j $(JOBS) >$(PACKAGER_BUILD)-$$type/build.log 2>&1 || \
+	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-$$type/build.log | head -40; exit 1; }; \
 	done
 	@echo "== dpkg-buildflags"; rm -rf $(PACKAGER_BUILD)-dpkg
 	@cmake -S . -B $(PACKAGER_BUILD)-dpkg -DCMAKE_BUILD_TYPE=None -DKALUNDO_WERROR=ON \
 	  -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
 	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null && \
-	  cmake --build $(PACKAGER_BUILD)-dpkg -j $(JOBS) >$(PACKAGER_BUILD)-dpkg.log 2>&1 || \
-	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-dpkg.log | head -40; exit 1; }
+	  cmake --build $(PACKAGER_BUILD)-dpkg -j $(JOBS) >$(PACKAGER_BUILD)-dpkg/build.log 2>&1 || \
+	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-dpkg/build.log | head -40; exit 1; }
 	@echo "all packager builds are clean"
 
 .PHONY: deb
