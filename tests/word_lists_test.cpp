@@ -128,6 +128,14 @@ TEST(WordLists, AListWithoutASingleLineStopsTheRunInsteadOfDrawingAStaleWord)
     }
 }
 
+// The word of list n in the test below: "W" and the number.
+static std::string ListWord(int n)
+{
+    std::string word = "W";
+    word += std::to_string(n);
+    return word;
+}
+
 TEST(WordLists, EveryListNumberFrom1To30IsDrawnAndNoOther)
 {
     // Each list holds a word of its own; LISTE0.TXT and LISTE31.TXT, one
@@ -135,7 +143,7 @@ TEST(WordLists, EveryListNumberFrom1To30IsDrawnAndNoOther)
     // shows as a list number and a word instead of stopping the run.
     std::string dir = MakeFixtureDir("lists-every-number");
     for (int i = 0; i <= 31; ++i) {
-        std::string word = "W" + std::to_string(i);
+        std::string word = ListWord(i);
         WriteFile(dir, "LISTE" + std::to_string(i) + ".TXT", word + "\r\n" + word + "\r\n");
     }
     ASSERT_EQ(chdir(dir.c_str()), 0);
@@ -150,7 +158,7 @@ TEST(WordLists, EveryListNumberFrom1To30IsDrawnAndNoOther)
             ASSERT_GE(Game.ListNumber, 0);
             ASSERT_LE(Game.ListNumber, 31);
             ++drawn[Game.ListNumber];
-            EXPECT_EQ(Text(Game.Secret), "W" + std::to_string(Game.ListNumber)) << "list " << Game.ListNumber;
+            EXPECT_EQ(Text(Game.Secret), ListWord(Game.ListNumber)) << "list " << Game.ListNumber;
             CloseWordList();
         }
     }
