@@ -82,10 +82,11 @@ const std::vector<Moment> &Moments()
         {"lost", "lost", {Word}, 1, "ABDFHJK", InTune(7), 3},
         {"end-key", "end-key", {Word}, 1, "ABDF.", InTune(5), 3},
         {"won", "won", {Word}, 1, "URCIELAGO", InTune(9), 3},
-        // The next game draws its score and then finds its list missing: the
+        // A game won after a miss; the next game clears the strip and the
+        // tried letters, draws its score and then finds its list missing: the
         // last secret still stands in the word window under the error stop.
-        // (Seed 3 draws a list of 1 to 15 first, then LISTE21.TXT.)
-        {"next-game-error-stop", "next-game-error-stop", {Word, 15}, 3, "URCIELAGO", 0, 2},
+        // (Seed 3 draws a list of 1 to 15 first, then LISTE24.TXT.)
+        {"next-game-error-stop", "next-game-error-stop", {Word, 15}, 3, "BURCIELAGO", 0, 2},
         {"word-with-dashes", "word-with-dashes", {"EAU-DE-VIE\r\nEAU-DE-VIE\r\n"}, 1, "AUDEVI", InTune(6), 3},
         // Scores through the placement table.
         {"score-5", "score-5", {WonAtOnce}, 1, "", AfterInstantWins(1), 3},
@@ -95,6 +96,7 @@ const std::vector<Moment> &Moments()
         {"score-10000-not-drawn", "score-10000", {WonAtOnce}, 1, "", AfterInstantWins(2000), 3},
         {"score-minus-2", "score-minus-2", {Unwinnable}, 1, "CDEFGH", 0, 3},
         {"score-minus-10", "score-minus-10", {Unwinnable}, 1, Repeat("CDEFGH", 5), 0, 3},
+        {"score-minus-100", "score-minus-100", {Unwinnable}, 1, Repeat("CDEFGH", 50), 0, 3},
         // A picture that is no BMP: its message in the device's font where
         // the pen stands, white on the title screen, brown in a game.
         {"refused-picture-title", "refused-picture-title", {Word, 30, "tete.bmp"}, 1, "", 600, 3},
