@@ -3,6 +3,10 @@
 # the art, rewrite them with
 #   cmake --build build --target pictures
 
+if(EMSCRIPTEN)
+  return()  # the browser build only packs the BMPs
+endif()
+
 add_executable(picture_gen tools/picture_gen.cpp)
 
 set(KALUNDO_PICTURES tete corps bras1 bras2 jambe)

@@ -1,8 +1,15 @@
 # The font engine's build steps: the glyph encoder, run once per face to turn
 # the art in text/faces/ into that face's glyph table, and the specimen sheet.
 
-add_executable(glyphenc tools/glyphenc.cpp)
-target_include_directories(glyphenc PRIVATE ${CMAKE_SOURCE_DIR})
+# A cross build (the browser's) cannot run what it builds: it is handed an
+# encoder built for this machine in KALUNDO_HOST_GLYPHENC.
+if(KALUNDO_HOST_GLYPHENC)
+  add_executable(glyphenc IMPORTED)
+  set_property(TARGET glyphenc PROPERTY IMPORTED_LOCATION ${KALUNDO_HOST_GLYPHENC})
+else()
+  add_executable(glyphenc tools/glyphenc.cpp)
+  target_include_directories(glyphenc PRIVATE ${CMAKE_SOURCE_DIR})
+endif()
 
 # face file stem, table name, format, default string (the face's blank)
 set(KALUNDO_FACES
@@ -43,5 +50,7 @@ endforeach()
 
 # The specimen sheet, docs/specimen.png: every face, every glyph, at 1x and 3x.
 #   build/specimen docs/specimen.png
-add_executable(specimen tools/specimen.cpp $<TARGET_OBJECTS:kalundo_headless>)
-target_link_libraries(specimen PRIVATE kalundo_core PNG::PNG)
+if(NOT EMSCRIPTEN)
+  add_executable(specimen tools/specimen.cpp $<TARGET_OBJECTS:kalundo_headless>)
+  target_link_libraries(specimen PRIVATE kalundo_core PNG::PNG)
+endif()
