@@ -62,7 +62,7 @@ build-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(PACKAGER_BUILD)-*
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(PACKAGER_BUILD)-* $(WEB_BUILD)
 
 # The fuzz targets under libFuzzer with AddressSanitizer and UBSan: the bitmap
 # loader, the word-list reader (with the secret's draw and mask) and the key
@@ -137,3 +137,44 @@ deb:
 	cd $(DEB_BUILD) && cpack -G DEB
 	cp $(DEB_BUILD)/kalundo_*.deb .
 	lintian --fail-on error $(DEB_BUILD)/kalundo_*.deb
+
+# The game in the browser: built with emscripten into $(WEB_BUILD), served
+# on 127.0.0.1 by `make play-web`, tested in headless Chromium by `make
+# test-web` (with puppeteer-core and pngjs from npm, pinned by
+# tests/web/package-lock.json, installed into $(WEB_BUILD)/npm). Node.js
+# comes with emscripten; npm is installed when the machine has none.
+WEB_BUILD         ?= build-web
+WEB_PORT          ?= 8640
+WEB_PACKAGES       = emscripten g++ cmake make
+WEB_TEST_PACKAGES  = chromium
+# emscripten's own tools find their JavaScript modules here.
+EMSDK_ENV          = NODE_PATH=/usr/share/nodejs
+
+.PHONY: web play-web test-web web-deps
+web-deps:
+	$(call install_packages,$(WEB_PACKAGES))
+
+# The glyph encoder runs while building, so it is built for this machine.
+$(WEB_BUILD)/host/glyphenc: tools/glyphenc.cpp text/glyph_art.h
+	mkdir -p $(WEB_BUILD)/host
+	c++ -std=c++20 -O2 -Wall -Wextra -Werror -I. tools/glyphenc.cpp -o $@
+
+web: web-deps
+	$(MAKE) --no-print-directory $(WEB_BUILD)/host/glyphenc
+	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALUNDO_WERROR=ON \
+	  -DKALUNDO_HOST_GLYPHENC=$(abspath $(WEB_BUILD))/host/glyphenc
+	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+play-web: web
+	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+
+test-web: build web
+	$(call install_packages,$(WEB_TEST_PACKAGES))
+	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y npm
+	mkdir -p $(WEB_BUILD)/npm
+	cp tests/web/package.json tests/web/package-lock.json $(WEB_BUILD)/npm/
+	cd $(WEB_BUILD)/npm && npm ci --no-audit --no-fund --ignore-scripts
+	KALUNDO_WEB=$(abspath $(WEB_BUILD)) KALUNDO_SIM=$(abspath $(BUILD))/kalundo-sim \
+	  KALUNDO_TONES=$(abspath $(BUILD))/kalundo-tones KALUNDO_DATA=$(abspath data) \
+	  KALUNDO_NPM_DIR=$(abspath $(WEB_BUILD))/npm WORK=$(abspath $(WEB_BUILD))/test-work \
+	  timeout 600 node --test --test-concurrency=1 tests/web/

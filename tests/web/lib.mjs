@@ -3,52 +3,33 @@
 // same seed and clicks, the page's screen compared pixel for pixel, and the
 // page's sound captured as it is played.
 //
-// Environment: KALUNDO_WEB (the browser build folder), KALUNDO_SIM (the
-// harness), KALUNDO_TONES (the tone checker), KALUNDO_DATA (the data folder),
-// WORK (a scratch folder), CHROMIUM (the browser; default: chromium on PATH).
-import { execFileSync, spawnSync } from 'node:child_process';
+// Where things are, from the environment, each with a default in the
+// project's folders as `make test-web` leaves them: KALUNDO_WEB (the browser
+// build, build-web), KALUNDO_SIM and KALUNDO_TONES (the harness and the tone
+// checker, in build), KALUNDO_DATA (data), WORK (a scratch folder,
+// build-web/test-work), KALUNDO_NPM_DIR (the folder whose node_modules `npm
+// ci` filled with puppeteer-core and pngjs, build-web/npm), CHROMIUM (the
+// browser; default: chromium on PATH).
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
+import { createRequire } from 'node:module';
 import path from 'node:path';
-import { PNG } from 'pngjs';
-import puppeteer from 'puppeteer-core';
+import { fileURLToPath } from 'node:url';
 
-export const env = (name) => {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} is not set`);
-  return value;
+export { serve } from '../../web/serve.mjs';
+
+const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const Defaults = {
+  KALUNDO_WEB: 'build-web', KALUNDO_SIM: 'build/kalundo-sim', KALUNDO_TONES: 'build/kalundo-tones',
+  KALUNDO_DATA: 'data', WORK: 'build-web/test-work', KALUNDO_NPM_DIR: 'build-web/npm',
 };
 
-// --------------------------------------------------------------- the server
+// A setting: the environment's, or the default under the project's root.
+export const env = (name) => process.env[name] || path.join(Root, Defaults[name]);
 
-const Types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
-
-// Serves `root` on 127.0.0.1 on a free port. Resolves to { server, url }.
-export async function serve(root) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(path.resolve(root) + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (error, bytes) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'content-type': Types[path.extname(file)] || 'application/octet-stream' });
-      response.end(bytes);
-    });
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
-}
+const require = createRequire(path.join(env('KALUNDO_NPM_DIR'), 'index.js'));
+const { PNG } = require('pngjs');
+const puppeteer = require('puppeteer-core');
 
 // -------------------------------------------------------------- the browser
 
@@ -190,10 +171,11 @@ export const CaptureScript = `(() => {
     '   if (c && c.some((v) => v !== 0)) this.port.postMessage({ at: currentFrame, samples: c.slice() });' +
     '   return true; } }' +
     ' registerProcessor("kalundo-capture", Capture);';
-  window.kalundoCapture = { blocks: [], ready: false };
+  window.kalundoCapture = { blocks: [], ready: false, context: null };
   window.AudioContext = class extends Real {
     constructor(options) {
       super(Object.assign({}, options, { sampleRate: 48000 }));
+      window.kalundoCapture.context = this;
       const speakers = super.destination, tap = this.createGain();
       tap.connect(speakers);
       Object.defineProperty(this, 'destination', { value: tap });
@@ -267,5 +249,3 @@ export function freshWork(name) {
   fs.mkdirSync(work, { recursive: true });
   return work;
 }
-
-export { execFileSync };
