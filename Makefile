@@ -161,7 +161,7 @@ $(WEB_BUILD)/host/glyphenc: tools/glyphenc.cpp text/glyph_art.h
 
 web: web-deps
 	$(MAKE) --no-print-directory $(WEB_BUILD)/host/glyphenc
-	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALUNDO_WERROR=ON \
+	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DKALUNDO_WERROR=ON \
 	  -DKALUNDO_HOST_GLYPHENC=$(abspath $(WEB_BUILD))/host/glyphenc
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 

@@ -38,20 +38,13 @@ EM_JS(void, JsShowCursor, (int shown), {
 EM_JS(double, JsCanvasCssWidth, (), { return Module.canvas ? Module.canvas.getBoundingClientRect().width : 640; });
 EM_JS(double, JsCanvasCssHeight, (), { return Module.canvas ? Module.canvas.getBoundingClientRect().height : 480; });
 
-// Sleeps for at most ms milliseconds; a press or a typed key wakes it early.
-EM_JS(void, JsSleepUntilInput, (int ms), {
+// Sleeps until a press or a typed key wakes it: no timer runs meanwhile.
+EM_JS(void, JsSleepUntilInput, (), {
     Asyncify.handleSleep(function(wakeUp) {
-        var done = false;
-        var timer = 0;
-        var finish = function() {
-            if (done) return;
-            done = true;
-            clearTimeout(timer);
+        Module.kalundoWake = function() {
             Module.kalundoWake = null;
             wakeUp();
         };
-        timer = setTimeout(finish, ms);
-        Module.kalundoWake = finish;
     });
 });
 
@@ -328,9 +321,9 @@ void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
 {
     LetSpeakerFinish();
     PresentIfChanged();
-    // The game asks again and again until a press comes; between asks the
-    // page sleeps until a press or a typed key wakes it.
-    if (PressCount == 0) JsSleepUntilInput(500);
+    // The game asks again and again until a press comes; the page sleeps
+    // until a press or a typed key wakes it, so waiting costs nothing.
+    if (PressCount == 0) JsSleepUntilInput();
     *count = PressCount;
     *x = PressX;
     *y = PressY;

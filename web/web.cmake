@@ -18,6 +18,8 @@ target_link_options(kalundo-web PRIVATE
   -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=[callMain]"
   -sENVIRONMENT=web
+  # A small allocator: the game allocates only a row buffer per picture.
+  -sMALLOC=emmalloc
   # The data files, in the current directory of the run.
   --preload-file ${CMAKE_SOURCE_DIR}/data@/)
 
