@@ -10,18 +10,18 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as web from './lib.mjs';
 
-// Keys: letters and "." (the end key) are clicked, or typed when the game is
-// typed (lower case, upper case, Esc for the end key); "bar" is a click on
-// the black bar beside the screen, which is no press at all.
+// Keys: letters and "." (the end key) are clicked; "k:" and a key name is
+// that key typed (a letter in either case, or Esc for the end key); "bar" is
+// a click on the black bar beside the screen, which is no press at all.
 const Games = [
   // Seed 37: A E O I R win the first game; K twice (the second is ignored),
   // W X Q Z J lose the second; V in the third, then the end key.
   { name: 'clicks at 1x, with sound', size: { width: 640, height: 480, ratio: 1 }, seed: 37,
     keys: 'A E O I R K K W X Q Z J V .', sound: true },
-  { name: 'typed keys at 2x with bars', size: { width: 1400, height: 1000, ratio: 1 }, seed: 18, typed: true,
-    keys: 'a bar E o I r S n' },
-  { name: 'clicks at device pixel ratio 2 with bars', size: { width: 700, height: 500, ratio: 2 }, seed: 7,
-    keys: 'B bar C D .' },
+  { name: 'clicks and typed keys at 2x with bars', size: { width: 1400, height: 1000, ratio: 1 }, seed: 7,
+    keys: 'B bar C k:d k:E k:Escape' },
+  { name: 'clicks and typed keys at device pixel ratio 2 with bars', size: { width: 700, height: 500, ratio: 2 },
+    seed: 18, keys: 'k:a E bar k:o I k:R S N' },
 ];
 
 const Limit = 15;  // seconds for the page to show a screen
@@ -50,21 +50,23 @@ after(async () => {
 });
 
 async function press(page, key, game, place) {
-  if (key === 'bar') {
-    await page.mouse.click(2 / game.size.ratio, 2 / game.size.ratio);
-  } else if (game.typed) {
-    await page.keyboard.press(key === '.' ? 'Escape' : key);
-  } else {
-    await web.clickKey(page, key, place, game.size.ratio);
-  }
+  if (key === 'bar') await page.mouse.click(2 / game.size.ratio, 2 / game.size.ratio);
+  else if (key.startsWith('k:')) await page.keyboard.press(key.slice(2));
+  else await web.clickKey(page, harnessKey(key), place, game.size.ratio);
 }
+
+// The key a token stands for in the harness: a letter or "." for the end key.
+const harnessKey = (token) => {
+  const key = token.startsWith('k:') ? token.slice(2) : token;
+  return key === 'Escape' ? '.' : key.toUpperCase();
+};
 
 for (const game of Games) {
   test(`game: ${game.name}`, { timeout: 90000 }, async () => {
     const work = web.freshWork(`game-${game.name.replace(/[^a-z0-9]+/gi, '-')}`);
     const data = web.env('KALUNDO_DATA');
     const keys = game.keys.split(' ');
-    const clicks = keys.filter((k) => k !== 'bar').map((k) => k.toUpperCase());
+    const clicks = keys.filter((k) => k !== 'bar').map(harnessKey);
     const place = web.placement(game.size);
     const expected = [];
     for (let n = 0; n <= clicks.length; ++n) expected.push(web.harness(work, data, game.seed, clicks.slice(0, n), n));
