@@ -1,16 +1,11 @@
 # The browser build, configured with emcmake (see `make web`): the game with
 # the web backend as kalundo.js and kalundo.wasm, its data files packed into
-# kalundo.data, and the page index.html beside them. Included from
+# kalundo.data, and the page index.html beside them; and the same game as one
+# file, kalundo.html, that also opens straight from the disk. Included from
 # CMakeLists.txt, which stops after it.
 
-add_executable(kalundo-web platform/backend_web.cpp platform/main_web.cpp)
-target_include_directories(kalundo-web PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(kalundo-web PRIVATE kalundo_core)
-set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
-
 file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
-set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
-target_link_options(kalundo-web PRIVATE
+set(KALUNDO_WEB_LINK_OPTIONS
   # Waits and the wait for a click hand the thread back to the browser.
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=[JsSleepUntilInput,JsSleepUntilPainted]"
@@ -19,9 +14,29 @@ target_link_options(kalundo-web PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[callMain]"
   -sENVIRONMENT=web
   # A small allocator: the game allocates only a row buffer per picture.
-  -sMALLOC=emmalloc
-  # The data files, in the current directory of the run.
-  --preload-file ${CMAKE_SOURCE_DIR}/data@/)
+  -sMALLOC=emmalloc)
 
-# The page itself.
+# The page's four files. The data files are read from the current directory
+# of the run, where kalundo.data unpacks them.
+add_executable(kalundo-web platform/backend_web.cpp platform/main_web.cpp)
+target_include_directories(kalundo-web PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kalundo-web PRIVATE kalundo_core)
+set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
+set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
+target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} --preload-file ${CMAKE_SOURCE_DIR}/data@/)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# One file: the program with its WebAssembly and its data files inside,
+# written into the page in place of the script it loads.
+add_executable(kalundo-single platform/backend_web.cpp platform/main_web.cpp)
+target_include_directories(kalundo-single PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kalundo-single PRIVATE kalundo_core)
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
+target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
+  --embed-file ${CMAKE_SOURCE_DIR}/data@/)
+add_custom_command(TARGET kalundo-single POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
+    -DOUT=${CMAKE_BINARY_DIR}/kalundo.html -P ${CMAKE_SOURCE_DIR}/web/one_file.cmake
+  COMMENT "Writing the one-file page kalundo.html"
+  VERBATIM)
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)

@@ -123,3 +123,20 @@ test('an error stop leaves its message on the screen and says so', { timeout: 60
   await web.waitForView(page, web.expectedView(expected.screen, place), place, Limit, 'error-stop', work);
   await page.close();
 });
+
+test('the one-file page plays opened from the disk, on its own', { timeout: 60000 }, async () => {
+  const work = web.freshWork('one-file');
+  const page = path.join(work, 'kalundo.html');
+  fs.copyFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.html'), page);
+  const keys = ['A', 'B'], size = { width: 640, height: 480, ratio: 1 }, place = web.placement(size);
+  const tab = await web.openPage(browser, size);
+  await tab.goto(`file://${page}?seed=37`);
+  await web.startGame(tab);
+  for (let n = 0; n <= keys.length; ++n) {
+    const expected = web.harness(work, web.env('KALUNDO_DATA'), 37, keys.slice(0, n), n);
+    await web.waitForView(tab, web.expectedView(expected.screen, place), place, Limit, `screen-${n}`, work);
+    if (n < keys.length) await web.clickKey(tab, keys[n], place, 1);
+  }
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
+});

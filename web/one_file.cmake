@@ -1,0 +1,21 @@
+# Writes the one-file page: the page PAGE with the program SCRIPT written into
+# it in place of the kalundo.js it loads, and without the requests for the
+# page's other files. Run by the build as
+#   cmake -DPAGE=web/index.html -DSCRIPT=kalundo-single.js -DOUT=kalundo.html -P web/one_file.cmake
+file(READ ${PAGE} page)
+file(READ ${SCRIPT} script)
+string(FIND "${script}" "</script" closing)
+if(NOT closing EQUAL -1)
+  message(FATAL_ERROR "${SCRIPT} holds \"</script\" and cannot be written into a page")
+endif()
+string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" page "${page}")
+string(REGEX MATCH "<script src=\"kalundo.js\"[^>]*></script>" loader "${page}")
+if(NOT loader)
+  message(FATAL_ERROR "${PAGE} has no <script src=\"kalundo.js\">")
+endif()
+string(FIND "${page}" "${loader}" at)
+string(LENGTH "${loader}" length)
+string(SUBSTRING "${page}" 0 ${at} before)
+math(EXPR after_at "${at} + ${length}")
+string(SUBSTRING "${page}" ${after_at} -1 after)
+file(WRITE ${OUT} "${before}<script>\n${script}</script>${after}")
