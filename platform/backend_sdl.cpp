@@ -1,17 +1,21 @@
 // The SDL2 backend: the framebuffer shown in a resizable window with crisp
-// integer scaling, left-button presses from the event queue, and the speaker
-// as a square wave whose tones are timed in audio samples.
+// integer scaling, left-button presses and typed keys from the event queue,
+// and the speaker as a square wave whose tones are timed in audio samples.
 #include <SDL.h>
+#include <pthread.h>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <unistd.h>
 #include "platform/backend.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "platform/timer.h"
+#include "screen/picking.h"
 
 // ---------------------------------------------------------------- the window
 
@@ -78,6 +82,15 @@ static void PresentIfChanged()
     PresentNeeded = false;
 }
 
+// One left-button press at screen point (x, y): the latest press's point and
+// the count since the game last asked.
+static void QueuePress(uint16_t x, uint16_t y)
+{
+    PressX = x;
+    PressY = y;
+    if (PressCount < 0xFFFF) ++PressCount;
+}
+
 // A press at window point (wx, wy), mapped to the 640x480 screen; presses on
 // the bars around the screen are not presses on it.
 static void TakePress(int wx, int wy)
@@ -89,9 +102,18 @@ static void TakePress(int wx, int wy)
     long ox = static_cast<long>(wx) * outW / winW - ScreenRect.x;
     long oy = static_cast<long>(wy) * outH / winH - ScreenRect.y;
     if (ox < 0 || oy < 0 || ox >= ScreenRect.w || oy >= ScreenRect.h) return;
-    PressX = static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w);
-    PressY = static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h);
-    if (PressCount < 0xFFFF) ++PressCount;
+    QueuePress(static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w), static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h));
+}
+
+// A typed letter or Esc: a press in the middle of its key, in the same queue
+// as the clicks. Held-down keys' repeats and shortcuts with Ctrl, Alt or the
+// system key are not typing.
+static void TakeKey(const SDL_KeyboardEvent &key)
+{
+    if (key.repeat || (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
+    SDL_Keycode typed = key.keysym.sym;
+    uint16_t x, y;
+    if (typed > 0 && typed < 128 && TypedKeyPoint(static_cast<uint8_t>(typed), &x, &y)) QueuePress(x, y);
 }
 
 static void HandleEvent(const SDL_Event &event)
@@ -107,6 +129,8 @@ static void HandleEvent(const SDL_Event &event)
             bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             PresentNeeded = true;
+        } else {
+            TakeKey(event.key);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -135,8 +159,8 @@ static void PumpEvents(int timeoutMs)
 // ----------------------------------------------------------------- the speaker
 
 static const int AudioRate = 48000;     // samples per second
-// Samples per callback, about 11 ms: a beep starts within that of its click,
-// and the audio thread wakes only 94 times a second while the game waits.
+// Samples per callback, about 11 ms: the speaker's clock moves on in these
+// steps while a tune plays.
 static const int AudioChunk = 512;
 static const int ToneQueueSize = 64;
 // How far ahead of the speaker a wait may end, in samples (about 43 ms): the
@@ -144,6 +168,15 @@ static const int ToneQueueSize = 64;
 // a busy machine keeps the game from running for a while.
 static const int AudioLead = 4 * AudioChunk;
 static const double RampStep = 1.0 / 48;  // the gain moves from 0 to 1 in a millisecond
+// A device whose callback has not run for this long (ms) although it was not
+// resting has stopped taking samples (a hung sound server): the waits then
+// keep their length on the wall clock and the tones are lost or late.
+static const uint64_t StallMs = 100;
+// A resting callback looks again after this long (ms) even when nothing
+// wakes it.
+static const uint32_t RestMs = 10000;
+// How long closing waits for the audio thread to let go of the device (ms).
+static const uint32_t CloseWaitMs = 100;
 
 struct ToneChange {
     int64_t AtSample;     // the sample at which the speaker changes
@@ -154,22 +187,45 @@ static SDL_AudioDeviceID AudioDevice;
 static ToneChange ToneQueue[ToneQueueSize];     // written by the game, read by the callback
 static std::atomic<uint32_t> ToneHead, ToneTail;
 static std::atomic<int64_t> SamplesRendered;    // the callback's position
+// While the game waits for a click in silence, the callback rests instead of
+// rendering silence 94 times a second, and a beep then starts on the first
+// sample of the buffer the press wakes it for.
+static std::atomic<bool> RestAllowed;           // set by the game, cleared by WakeSpeaker
+static std::atomic<bool> Resting;               // the callback is resting now
+static SDL_sem *WakeUp;                         // posted to end a rest
 static int64_t TimelineSample;                  // the game's position on the audio clock
 static uint32_t TimelineRemainder;              // sub-sample rest of the waits, in 1/1000 samples
+static bool SpeakerOn;                          // the game's last tone change was a Sound
+static int64_t SeenRendered;                    // the callback's position as the game last saw it change
+static uint64_t SeenAtMs;                       // when, in SDL ticks
+static bool AudioAbandoned;                     // the device would not close: left to the operating system
 
 // Callback state, touched only on the audio thread.
 static uint16_t PlayingFrequency;
 static double Phase;
 static double Gain;
 
+static bool NothingToPlay()
+{
+    return !PlayingFrequency && Gain == 0.0 &&
+           ToneTail.load(std::memory_order_relaxed) == ToneHead.load(std::memory_order_acquire);
+}
+
 static void RenderAudio(void *, Uint8 *stream, int bytes)
 {
+    if (RestAllowed.load() && NothingToPlay()) {
+        // The game waits for a click and the speaker is silent: rest until
+        // the game queues a tone or wants the audio clock again.
+        while (SDL_SemTryWait(WakeUp) == 0) {
+        }
+        Resting.store(true);
+        if (RestAllowed.load() && NothingToPlay()) SDL_SemWaitTimeout(WakeUp, RestMs);
+        Resting.store(false);
+    }
     int16_t *out = reinterpret_cast<int16_t *>(stream);
     int count = bytes / static_cast<int>(sizeof(int16_t));
     int64_t first = SamplesRendered.load(std::memory_order_relaxed);
-    if (!PlayingFrequency && Gain == 0.0 &&
-        ToneTail.load(std::memory_order_relaxed) == ToneHead.load(std::memory_order_acquire)) {
-        // Silent with nothing to come: most of the time the game waits for a click.
+    if (NothingToPlay()) {
         std::memset(stream, 0, static_cast<size_t>(bytes));
         SamplesRendered.store(first + count, std::memory_order_release);
         return;
@@ -201,6 +257,8 @@ static void RenderAudio(void *, Uint8 *stream, int bytes)
 static void OpenAudio()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: the game plays silently
+    WakeUp = SDL_CreateSemaphore(0);
+    if (!WakeUp) return;
     SDL_AudioSpec want, have;
     SDL_zero(want);
     want.freq = AudioRate;
@@ -208,12 +266,49 @@ static void OpenAudio()
     want.channels = 1;
     want.samples = AudioChunk;
     want.callback = RenderAudio;
+    // The audio thread inherits this thread's signal mask: with SIGTERM and
+    // SIGINT blocked there, they reach the game's own thread, whose wait for
+    // input they cut short, even when the audio thread hangs in a stuck
+    // device.
+    sigset_t quitSignals, previous;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGTERM);
+    sigaddset(&quitSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
     AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (AudioDevice) SDL_PauseAudioDevice(AudioDevice, 0);
 }
 
+// True when the device has stopped taking samples: the callback's position
+// has not moved for StallMs and the callback is not resting.
+static bool SpeakerStalled()
+{
+    int64_t rendered = SamplesRendered.load(std::memory_order_acquire);
+    uint64_t now = SDL_GetTicks64();
+    if (rendered != SeenRendered || Resting.load()) {
+        SeenRendered = rendered;
+        SeenAtMs = now;
+        return false;
+    }
+    return now - SeenAtMs >= StallMs;
+}
+
+// Ends the callback's rest: the game has a tone to play or counts a wait on
+// the audio clock. The time spent resting is no stall.
+static void WakeSpeaker()
+{
+    if (!RestAllowed.exchange(false)) return;
+    if (Resting.load()) {
+        SeenRendered = SamplesRendered.load(std::memory_order_acquire);
+        SeenAtMs = SDL_GetTicks64();
+    }
+    SDL_SemPost(WakeUp);
+}
+
 // The game's audio clock catches up with the callback when it fell behind
-// (the game was waiting for a click, or drawing).
+// (the game was waiting for a click, or drawing), so that nothing is queued
+// in the past.
 static void CatchUpTimeline()
 {
     int64_t rendered = SamplesRendered.load(std::memory_order_acquire);
@@ -230,10 +325,19 @@ static void QueueTone(uint16_t frequency)
     PresentIfChanged();
     if (!AudioDevice) return;
     CatchUpTimeline();
+    SpeakerOn = frequency != 0;
+    // Only a stuck device lets the queue fill up: what does not fit is lost,
+    // but a tone switched on always leaves room to switch it off, so the
+    // speaker never keeps sounding when the device comes back.
     uint32_t head = ToneHead.load(std::memory_order_relaxed);
-    while (head - ToneTail.load(std::memory_order_acquire) >= ToneQueueSize) SDL_Delay(1);
-    ToneQueue[head % ToneQueueSize] = {TimelineSample, frequency};
-    ToneHead.store(head + 1, std::memory_order_release);
+    uint32_t room = ToneQueueSize - (head - ToneTail.load(std::memory_order_acquire));
+    if (room >= (frequency ? 2u : 1u)) {
+        ToneQueue[head % ToneQueueSize] = {TimelineSample, frequency};
+        ToneHead.store(head + 1, std::memory_order_release);
+    }
+    // Queued first, then woken: a resting callback plays the tone from the
+    // first sample of the buffer it renders now.
+    WakeSpeaker();
 }
 
 void Sound(uint16_t frequency) { QueueTone(frequency); }
@@ -246,19 +350,74 @@ void WaitMs(uint16_t ms)
     if (AudioDevice) {
         // Waits are counted on the audio clock, so a tone lasts exactly its
         // waits in samples; we return a little before the callback reaches the
-        // end of the wait, so the next tone change is queued in time.
-        CatchUpTimeline();
+        // end of the wait, so the next tone change is queued in time. While a
+        // tone sounds the clock runs on from where it started, even when the
+        // callback has already rendered its first buffer: the tone lasts
+        // exactly its waits. A silent wait counts from now.
+        WakeSpeaker();
+        if (!SpeakerOn) CatchUpTimeline();
         uint64_t exact = static_cast<uint64_t>(ms) * AudioRate + TimelineRemainder;
         TimelineSample += static_cast<int64_t>(exact / 1000);
         TimelineRemainder = static_cast<uint32_t>(exact % 1000);
-        uint64_t giveUp = wallDeadline + 100;  // a stalled audio device must not hang the game
-        while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample - AudioLead &&
-               SDL_GetTicks64() < giveUp)
+        while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample - AudioLead) {
+            if (SpeakerStalled()) {
+                // The device has stopped: the wait keeps its length on the
+                // wall clock, and the audio clock goes on from where the
+                // device stands, so the game never waits for what it missed.
+                for (uint64_t now = SDL_GetTicks64(); now < wallDeadline; now = SDL_GetTicks64())
+                    PumpEvents(static_cast<int>(wallDeadline - now));
+                TimelineSample = SamplesRendered.load(std::memory_order_acquire);
+                TimelineRemainder = 0;
+                return;
+            }
             PumpEvents(1);
+        }
         return;
     }
     for (uint64_t now = SDL_GetTicks64(); now < wallDeadline; now = SDL_GetTicks64())
         PumpEvents(static_cast<int>(wallDeadline - now));
+}
+
+static SDL_sem *AudioClosed;
+
+static int CloseAudioDevice(void *)
+{
+    SDL_CloseAudioDevice(AudioDevice);
+    SDL_SemPost(AudioClosed);
+    return 0;
+}
+
+// Closes the sound device. SDL waits for the audio thread, which a stuck
+// device may hold for ever; so the closing runs on a thread of its own, and a
+// device that has not let go within CloseWaitMs (or has already stopped
+// taking samples) is left for the operating system to take down with the
+// process.
+static void CloseSpeaker()
+{
+    if (!AudioDevice) return;
+    WakeSpeaker();
+    bool closed = false;
+    if (!SpeakerStalled()) {
+        AudioClosed = SDL_CreateSemaphore(0);
+        SDL_Thread *closer = AudioClosed ? SDL_CreateThread(CloseAudioDevice, "KalundoAudioClose", nullptr) : nullptr;
+        if (!closer) {
+            SDL_CloseAudioDevice(AudioDevice);
+            closed = true;
+        } else if (SDL_SemWaitTimeout(AudioClosed, CloseWaitMs) == 0) {
+            SDL_WaitThread(closer, nullptr);
+            closed = true;
+        } else {
+            SDL_DetachThread(closer);  // it may still finish; its semaphore stays
+        }
+        if (closed && AudioClosed) SDL_DestroySemaphore(AudioClosed);
+    }
+    if (closed) {
+        SDL_DestroySemaphore(WakeUp);
+        WakeUp = nullptr;
+    } else {
+        AudioAbandoned = true;
+    }
+    AudioDevice = 0;
 }
 
 // ------------------------------------------------------------------- the mouse
@@ -280,8 +439,9 @@ void MouseDriverHideCursor()
 static void LetSpeakerFinish()
 {
     if (!AudioDevice) return;
-    uint64_t giveUp = SDL_GetTicks64() + 200;  // a stalled audio device must not hang the game
-    while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample && SDL_GetTicks64() < giveUp)
+    uint64_t giveUp = SDL_GetTicks64() + 200;
+    while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample && !SpeakerStalled() &&
+           SDL_GetTicks64() < giveUp)
         SDL_Delay(1);
 }
 
@@ -289,7 +449,9 @@ void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
 {
     LetSpeakerFinish();
     // The game asks again and again until a press comes; between asks we sleep
-    // on the event queue, so waiting for a click costs no processor time.
+    // on the event queue, and the speaker rests, so waiting for a click costs
+    // no processor time.
+    if (AudioDevice) RestAllowed.store(true);
     PumpEvents(0);
     if (PressCount == 0) PumpEvents(500);
     *count = PressCount;
@@ -346,23 +508,27 @@ bool BackendOpenDisplay(const char **whyNot)
 
 static void CloseEverything()
 {
-    if (AudioDevice) SDL_CloseAudioDevice(AudioDevice);
-    AudioDevice = 0;
+    CloseSpeaker();
     if (Texture) SDL_DestroyTexture(Texture);
     if (Renderer) SDL_DestroyRenderer(Renderer);
     if (Window) SDL_DestroyWindow(Window);
     Texture = nullptr;
     Renderer = nullptr;
     Window = nullptr;
-    SDL_Quit();
+    // SDL's own shutdown would wait for an abandoned device's audio thread.
+    if (AudioAbandoned)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else
+        SDL_Quit();
 }
 
 void BackendCloseDisplay()
 {
-    // Let the last tone run out before the speaker goes.
+    // Let the last tone run out before the speaker goes (a stopped device
+    // plays nothing more).
     if (AudioDevice) {
         uint64_t giveUp = SDL_GetTicks64() + 200;
-        while (ToneTail.load() != ToneHead.load() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
+        while (ToneTail.load() != ToneHead.load() && !SpeakerStalled() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
     }
     CloseEverything();
 }
@@ -401,5 +567,12 @@ void ExitProgram(int status)
         }
     }
     CloseEverything();
+    if (AudioAbandoned) {
+        // The ordinary exit flushes every open stream, the stuck device's
+        // own among them, and would hang in its write.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(status);
+    }
     std::exit(status);
 }

@@ -69,6 +69,16 @@ if(X11_FOUND)
     endforeach()
   endforeach()
 
+  # A sound device that stops taking samples (a FIFO whose reader is
+  # stopped): clicks are still taken, the waits keep their wall-clock length,
+  # and closing, SIGTERM and the end key's shutdown end the run with status 0
+  # in time.
+  foreach(how close sigterm end-key)
+    add_test(NAME window.stuck-sound-${how} COMMAND bash ${KALUNDO_WINDOW_DIR}/stuck_sound.sh ${how})
+    set_tests_properties(window.stuck-sound-${how} PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-stuck-sound-${how};ASAN_OPTIONS=detect_leaks=0")
+  endforeach()
+
   add_test(NAME window.no-display COMMAND bash ${KALUNDO_WINDOW_DIR}/no_display.sh)
   set_tests_properties(window.no-display PROPERTIES ENVIRONMENT "${KALUNDO_WINDOW_ENV}")
 
