@@ -6,13 +6,16 @@
 // size) each time the size changes, and "WALL_MS press" when a mouse button
 // goes down anywhere on the display (seen as an XInput2 raw event, which
 // reaches every client that asks, beside the window the press is for).
-// Ends when the file has not grown for 2 s.
+// Ends when the file has not grown for 2 s. The file's growth is noticed
+// through inotify the moment a write lands, and the presses as they come.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-#include <cstdio>
-#include <ctime>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <ctime>
 
 static double NowMs()
 {
@@ -47,9 +50,19 @@ int main(int argc, char **argv)
     }
     int opcode = 0;
     Display *display = WatchPresses(&opcode);
+    int watch = inotify_init1(IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, argv[1], IN_MODIFY) < 0) {
+        std::perror("kalundo-audio-clock: inotify");
+        return 1;
+    }
     long long size = -1;
     double changed = NowMs();
     for (;;) {
+        struct pollfd ready[2] = {{watch, POLLIN, 0}, {display ? ConnectionNumber(display) : -1, POLLIN, 0}};
+        poll(ready, 2, 100);
+        char events[4096];
+        while (read(watch, events, sizeof events) > 0) {
+        }
         while (display && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
@@ -68,6 +81,5 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
         if (now - changed > 2000) return 0;
-        usleep(100);
     }
 }

@@ -1,19 +1,24 @@
 #!/bin/bash
 # The time from a real click on a letter to the first sample of its beep
-# (goal: at most 12 ms), over CLICKS clicks (default 12).
+# (goal: at most 8 ms), over CLICKS clicks (default 12).
 #   tools/measure/click_to_beep.sh [CLICKS]
 # The sound goes through SDL's disk audio driver into a capture file: the
 # driver renders a buffer of CHUNK samples (what the game asks for), writes
-# it, sleeps for the buffer's length, and so on. kalundo-audio-clock notes
-# the wall-clock time of every press the X server takes (an XInput2 raw
-# event, seen beside the game) and of every growth of the capture. The file
-# grows in 4 KiB steps as its stdio buffer fills, and a full buffer goes out
-# with the next write, so a growth to B bytes means B/2 + CHUNK samples had
-# been rendered then; between growths the times are interpolated. (Checked
-# once against times taken inside the game: they agree within a few tenths
-# of a millisecond.) The game starts a beep on the first sample of the next
-# buffer it renders, so the beep at sample S reached the driver when samples
-# up to S + CHUNK had been rendered.
+# it, sleeps for the buffer's length, and so on; while the game waits for a
+# click in silence its callback rests, and the press wakes it for the buffer
+# that starts the beep. kalundo-audio-clock notes the wall-clock time of every
+# press the X server takes (an XInput2 raw event, seen beside the game) and of
+# every growth of the capture. The file grows in 4 KiB steps as its stdio
+# buffer fills, and a full buffer goes out with the next write, so a growth to
+# B bytes means B/2 + CHUNK samples had been rendered then. The beep's
+# buffers follow one another at the driver's steady pace, so the time a
+# sample was rendered is read back from a straight line through the growths
+# of the next 12288 samples (within the 14400 of the beep). (Checked once
+# against times taken inside the game: the line puts them up to a few
+# milliseconds late when the machine is busy, never early by more than 0.4.)
+# The game starts a beep on the first sample of the buffer it renders, so
+# the beep at sample S reached the driver when samples up to S + CHUNK had
+# been rendered.
 . "$(dirname "$0")/setup.sh"
 CLICKS=${1:-12}
 CHUNK=512
@@ -50,10 +55,14 @@ wait "$CLOCK_PID"
 grep ' press$' "$WORK/clock" | cut -d' ' -f1 | paste -d' ' - "$WORK/beeps" | awk -v clock="$WORK/clock" -v chunk=$CHUNK '
     BEGIN { while ((getline line < clock) > 0) { split(line, f, " ")
                 if (f[2] == "grew") { n++; wall[n] = f[1]; at[n] = f[3] / 2 + chunk } } }
-    # The wall time at which sample s had been rendered, between two growths.
-    function when(s,    i) {
-        for (i = 2; i < n && at[i] < s; i++) ;
-        return wall[i - 1] + (s - at[i - 1]) * (wall[i] - wall[i - 1]) / (at[i] - at[i - 1])
+    # The wall time at which sample s had been rendered: a least-squares line
+    # through the growths from s to s + 12288.
+    function when(s,    i, k, sx, sy, sxx, sxy, b) {
+        k = sx = sy = sxx = sxy = 0
+        for (i = 1; i <= n; i++)
+            if (at[i] >= s && at[i] <= s + 12288) { k++; sx += at[i]; sy += wall[i]; sxx += at[i] * at[i]; sxy += at[i] * wall[i] }
+        b = (k * sxy - sx * sy) / (k * sxx - sx * sx)
+        return (sy - b * sx) / k + b * s
     }
     {
         late = when($2 + chunk) - $1
