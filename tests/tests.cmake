@@ -54,6 +54,25 @@ if(X11_FOUND)
       ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-game-${name}")
   endforeach()
 
+  # Whole games typed on the keyboard (letters in both cases, Esc for the
+  # end key), every screen compared with the harness's clicked game; and
+  # pairs of presses, one typed and one clicked, sent together during a beep:
+  # only the later counts, whatever made it.
+  foreach(game
+      "typed-1x|640x480|ARBRE\\r\\nARBRE\\r\\n|R C B E C D .|type"
+      "typed-pairs-bars|1000x900|ARBRE\\r\\nARBRE\\r\\n|R C/B E C X/.|type"
+      "clicked-pairs-2x|1280x960|ARBRE\\r\\nARBRE\\r\\n|C D/F G H/R A B E|click")
+    string(REPLACE "|" ";" fields "${game}")
+    list(GET fields 0 name)
+    list(GET fields 1 size)
+    list(GET fields 2 words)
+    list(GET fields 3 keys)
+    list(GET fields 4 input)
+    add_test(NAME window.game-${name} COMMAND bash ${KALUNDO_WINDOW_DIR}/play.sh ${size} ${words} ${keys})
+    set_tests_properties(window.game-${name} PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-game-${name};INPUT=${input}")
+  endforeach()
+
   # Closing the window during the title tune and during the win tune, with
   # the tunes timed on the audio clock and, without audio, on the wall clock.
   foreach(close "title-tune|500" "win-tune|3000")

@@ -121,6 +121,7 @@ take_window() {
     WINDOW=$(timeout 10 xdotool search --sync --name '^Kalundo$' | head -n 1)
     [ -n "$WINDOW" ] || fail "no window appeared: $(cat "$WORK/game.err")"
     xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" "$WIDTH" "$HEIGHT"
+    xdotool windowfocus --sync "$WINDOW"
 }
 
 # Takes pictures of the window until it shows the screen in PPM file $1, for
@@ -142,12 +143,43 @@ wait_screen() {
     done
 }
 
-# A real left click on the centre of a key, at the window's scale.
-click_key() {
+# A key's centre in the window, at the window's scale.
+key_point() {
     local x y
     read -r x y <<<"$(key_centre "$1")"
-    xdotool mousemove --window "$WINDOW" $((LEFT + x * SCALE + SCALE / 2)) $((TOP + y * SCALE + SCALE / 2)) \
-        click --delay 0 1
+    echo "$((LEFT + x * SCALE + SCALE / 2)) $((TOP + y * SCALE + SCALE / 2))"
+}
+
+# The X key name that types a key: the letter itself, or Escape for ".".
+key_sym() {
+    if [ "$1" = . ]; then echo Escape; else echo "$1"; fi
+}
+
+# A real left click on the centre of a key.
+click_key() {
+    local x y
+    read -r x y <<<"$(key_point "$1")"
+    xdotool mousemove --window "$WINDOW" "$x" "$y" click --delay 0 1
+}
+
+# Types a key on the keyboard: a letter, in the case given, or "." as Esc.
+# The window has the keyboard focus (take_window gives it).
+type_key() {
+    xdotool key --delay 0 "$(key_sym "$1")"
+}
+
+# Two presses in one go, too close for the game to ask in between: with
+# type-click the first key typed and the second clicked, with click-type the
+# other way round.
+press_pair() {
+    local x y
+    if [ "$1" = type-click ]; then
+        read -r x y <<<"$(key_point "$3")"
+        xdotool key --delay 0 "$(key_sym "$2")" mousemove --window "$WINDOW" "$x" "$y" click --delay 0 1
+    else
+        read -r x y <<<"$(key_point "$2")"
+        xdotool mousemove --window "$WINDOW" "$x" "$y" click --delay 0 1 key --delay 0 "$(key_sym "$3")"
+    fi
 }
 
 # Waits up to $1 seconds for the game to end; sets STATUS (or fails).

@@ -1,15 +1,21 @@
 #!/bin/bash
 # One run of the game in a real window under a private X server, played with
-# real clicks. Before every click, and at the end, the window must show pixel
-# for pixel the harness's screen after the same clicks with the same seed, at
-# the window's integer scale with black bars around it. Optionally the
-# speaker is captured with SDL's disk audio driver and its tones checked.
+# real clicks or typed on the keyboard. Before every key, and at the end, the
+# window must show pixel for pixel the harness's screen after the same
+# clicks with the same seed, at the window's integer scale with black bars
+# around it. Optionally the speaker is captured with SDL's disk audio driver
+# and its tones checked.
 #   play.sh WIDTHxHEIGHT LIST KEYS [TONE...]
 # LIST is the text of all thirty word lists (\r\n for line ends); KEYS the
-# keys to click, letters and "." for the end key, separated by spaces. TONEs
-# are kalundo-tones expectations; with them the sound is captured.
+# keys to press, letters and "." for the end key, separated by spaces. A key
+# "P/Q" is two presses sent together during the beep of the key before: P by
+# the other means (typed when clicking, clicked when typing), then Q; only
+# the later counts, so the harness clicks Q alone. TONEs are kalundo-tones
+# expectations; with them the sound is captured.
 # Environment: KALUNDO, KALUNDO_SIM, KALUNDO_DATA, KALUNDO_WM_CLOSE, WORK;
-# KALUNDO_TONES with TONEs; LOAD=N runs N processor burners alongside.
+# KALUNDO_TONES with TONEs; LOAD=N runs N processor burners alongside;
+# INPUT=type types the keys (letters in turn in capitals and in small
+# letters, Esc for the end key) instead of clicking them.
 . "$(dirname "$0")/lib.sh"
 need_tools Xvfb xdotool import convert compare
 
@@ -20,6 +26,10 @@ read -r -a KEYS <<<"$3"
 shift 3
 TONES=("$@")
 SEED=${SEED:-7}
+INPUT=${INPUT:-click}
+# The keys as the harness clicks them: of a pair only the later.
+SIM_KEYS=()
+for key in "${KEYS[@]}"; do SIM_KEYS+=("${key#*/}"); done
 
 fresh_work
 make_fixture "$LIST"
@@ -28,7 +38,7 @@ place_screen "$WIDTH" "$HEIGHT"
 # The harness's screen before each click and after the last one.
 count=${#KEYS[@]}
 for n in $(seq 0 "$count"); do
-    sim_screen "$n" "${KEYS[@]}"
+    sim_screen "$n" "${SIM_KEYS[@]}"
     SIM_STATUS=$?
     [ "$n" -eq "$count" ] || [ $SIM_STATUS -eq 3 ] || fail "the harness ended after $n of the clicks (status $SIM_STATUS)"
     window_image "$WORK/expect-$n.png" "$WORK/expect-$n.ppm"
@@ -47,10 +57,27 @@ else
 fi
 take_window
 
-# The title screen, then one click each time the board waits for one.
+# The title screen, then one key each time the board waits for one.
 for n in $(seq 0 $((count - 1))); do
-    wait_screen "$WORK/expect-$n.ppm" 15 || fail "before click $((n + 1)) (${KEYS[$n]})"
-    click_key "${KEYS[$n]}"
+    key=${KEYS[$n]}
+    # Typed letters in turn in capitals and in small letters.
+    typed=$key
+    [ $((n % 2)) -eq 0 ] || typed=${key,,}
+    case $key in
+    */*)
+        # The key before is still beeping: no screen to wait for.
+        [ "$n" -gt 0 ] || fail "a pair cannot come first"
+        if [ "$INPUT" = type ]; then
+            press_pair click-type "${key%/*}" "${typed#*/}"
+        else
+            press_pair type-click "${key%/*}" "${key#*/}"
+        fi
+        ;;
+    *)
+        wait_screen "$WORK/expect-$n.ppm" 15 || fail "before key $((n + 1)) ($key)"
+        if [ "$INPUT" = type ]; then type_key "$typed"; else click_key "$key"; fi
+        ;;
+    esac
 done
 
 if [ $SIM_STATUS -eq 3 ]; then
@@ -66,7 +93,7 @@ else
     wait_game_end 15
     [ $STATUS -eq $SIM_STATUS ] || fail "the game ended with status $STATUS, the harness with $SIM_STATUS"
 fi
-echo "ok: $count clicks at ${WIDTH}x${HEIGHT} (scale $SCALE), every screen as in the harness"
+echo "ok: $count keys ($([ "$INPUT" = type ] && echo typed || echo clicked)) at ${WIDTH}x${HEIGHT} (scale $SCALE), every screen as in the harness"
 
 if [ ${#TONES[@]} -gt 0 ]; then
     "$KALUNDO_TONES" "$WORK/speaker.raw" "${TONES[@]}" || fail "the speaker's tones"
