@@ -58,8 +58,10 @@ static void EndOfGame()
     WaitMs(1000);
     SetViewPort(0, 0, 249, GetMaxY(), false);
     ClearViewPort();  // the gallows and the figure
-    SetViewPort(250, 431, 550, GetMaxY(), false);
-    ClearViewPort();  // the tried letters, not their label
+    // The tried letters, not their label: the whole line, since a long game's
+    // letters run on past the score box, which the next game redraws anyway.
+    SetViewPort(250, 431, GetMaxX(), GetMaxY(), false);
+    ClearViewPort();
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
 }
 

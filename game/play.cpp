@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "platform/graph.h"
 #include "platform/timer.h"
+#include "screen/board.h"
 #include "screen/figure.h"
 #include "screen/picking.h"
 #include "text/text.h"
@@ -34,8 +35,7 @@ uint8_t RevealLetter()
 
 void ShowSecret()
 {
-    SetViewPort(250, 130, GetMaxX(), 200, false);
-    ClearViewPort();
+    ClearWordArea();
     DrawGradientText(WordFace, Game.Secret, 0, 0, 2, 2, 5);
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
 }

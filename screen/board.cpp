@@ -89,6 +89,13 @@ void DrawTitle()
     DrawSolidText(TitleFace, MakeStr("Kalundo"), 250, 0, 4, 3);
 }
 
+void ClearWordArea()
+{
+    SetViewPort(250, 124, GetMaxX(), 200, false);
+    ClearViewPort();
+    SetViewPort(250, 130, GetMaxX(), 200, false);
+}
+
 void DrawScoreBox()
 {
     ScoreBoxLeft = 560;

@@ -10,5 +10,11 @@ void DrawBevelButton(int16_t x, int16_t y);
 void DrawKeyboard(int16_t x0, int16_t y0);
 // The title "Kalundo" at the top of the board; once at start-up.
 void DrawTitle();
+// Clears the word area before its word is drawn (the masked word, or the
+// secret at the end of a game): x 250 to the right edge, y 124 to 200. The
+// word's text origin is (250, 130); the six rows above it hold the marks of
+// WordFace's accented capitals and nothing else. Leaves the viewport on
+// (250, 130)-(right edge, 200), clipping off, so the word is drawn at (0, 0).
+void ClearWordArea();
 // The empty raised score box (560, 420)-(630, 450); at the start of every game.
 void DrawScoreBox();

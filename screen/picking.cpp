@@ -5,6 +5,7 @@
 #include "platform/graph.h"
 #include "platform/mouse.h"
 #include "platform/timer.h"
+#include "screen/board.h"
 #include "text/text.h"
 
 struct HitRect {
@@ -62,8 +63,7 @@ static bool Acceptable(uint8_t keyCode)
 
 void DrawMaskedAndTried()
 {
-    SetViewPort(250, 130, GetMaxX(), 200, false);
-    ClearViewPort();
+    ClearWordArea();
     DrawGradientText(WordFace, Game.Masked, 0, 0, 2, 2, 4);
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
     // The line only grows during a game, so it is drawn over itself uncleared.

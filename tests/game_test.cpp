@@ -168,3 +168,59 @@ TEST(Game, TheMaskedWordAndTheTriedLettersShowWhileTheGameWaits)
     EXPECT_EQ(Count(run.Screen, 250, 130, 639, 200, 4), 0);
     EXPECT_GT(Count(run.Screen, 250, 432, 330, 460, 4), 40);
 }
+
+// The virtual time of the first event `what` of a run, or -1.
+static long long TimeOf(const SimRun &run, const std::string &what)
+{
+    for (const TimedEvent &e : Parse(run.Events))
+        if (e.What == what) return e.Time;
+    return -1;
+}
+
+// Pixels other than black in a screen rectangle, leaving out the score box.
+static int InkOutsideScoreBox(const std::vector<uint8_t> &screen, int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (!(x >= 560 && x <= 630 && y >= 420 && y <= 450)) n += ScreenAt(screen, x, y) != 0;
+    return n;
+}
+
+TEST(Game, TheMarksOfAnAccentedCapitalGoWithTheWordArea)
+{
+    // AÜ (code page 850) cannot be won: six wrong letters lose it, the secret
+    // is shown with the diaeresis above the capital's top row, and the next
+    // game's board shows its masked word under rows 124 to 129 left empty.
+    std::string dir = Folder("accent", "A\x9a\r\nA\x9a\r\n");
+    SimRun next = RunSim(dir, 1, Keys("BCDEFG"));
+    ASSERT_EQ(next.ExitStatus, 3) << next.Output;
+    ASSERT_EQ(next.Screen.size(), 640u * 480u);
+    EXPECT_EQ(InkOutsideScoreBox(next.Screen, 250, 124, 639, 129), 0);
+    EXPECT_GT(Count(next.Screen, 250, 130, 639, 200, 2), 0);  // the next masked word is there
+
+    // During the loss tune the marks stand on those rows.
+    long long tune = TimeOf(next, "sound 200");
+    ASSERT_GT(tune, 0);
+    SimRun shown = RunSim(dir, 1, Keys("BCDEFG"), {"--stop-at", std::to_string(tune + 1)});
+    EXPECT_GT(Count(shown.Screen, 250, 124, 639, 129, 2), 0);
+}
+
+TEST(Game, ALongGamesTriedLettersGoWithTheGame)
+{
+    // All 25 letters after the A are tried: the line runs on past x 550,
+    // across and beyond the score box. At the next game the whole line is
+    // empty again; only the freshly drawn score box stands there.
+    std::string dir = Folder("long", "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
+    std::string letters = "BCDEFGHIJKLMNOPQRSTUVWXYZ";
+    SimRun next = RunSim(dir, 1, Keys(letters));
+    ASSERT_EQ(next.ExitStatus, 3) << next.Output;
+    ASSERT_EQ(next.Screen.size(), 640u * 480u);
+    EXPECT_EQ(InkOutsideScoreBox(next.Screen, 250, 431, 639, 479), 0);
+
+    // During the win tune the letters stand right of x 550.
+    long long tune = TimeOf(next, "sound 500");
+    ASSERT_GT(tune, 0);
+    SimRun won = RunSim(dir, 1, Keys(letters), {"--stop-at", std::to_string(tune + 1)});
+    EXPECT_GT(InkOutsideScoreBox(won.Screen, 551, 431, 639, 479), 0);
+}
