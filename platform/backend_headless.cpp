@@ -116,22 +116,32 @@ bool HeadlessSavePng(const char *path)
     return std::fclose(file) == 0;
 }
 
+// The harness's status when the event log or the screenshot asked for could
+// not be written, whatever the run's own (sysexits' "cannot create").
+enum : int { CannotWriteStatus = 73 };
+
 void ExitProgram(int status)
 {
     LogEvent("exit " + std::to_string(status));
+    bool written = true;
     if (!Config.EventsPath.empty()) {
         FILE *log = std::fopen(Config.EventsPath.c_str(), "w");
+        bool ok = log != nullptr;
         if (log) {
-            for (const std::string &line : Events) std::fprintf(log, "%s\n", line.c_str());
-            std::fclose(log);
-        } else {
+            for (const std::string &line : Events) ok = std::fprintf(log, "%s\n", line.c_str()) >= 0 && ok;
+            ok = std::fclose(log) == 0 && ok;
+        }
+        if (!ok) {
             std::fprintf(stderr, "kalundo-sim: cannot write %s\n", Config.EventsPath.c_str());
+            written = false;
         }
     }
-    if (!Config.ScreenshotPath.empty() && !HeadlessSavePng(Config.ScreenshotPath.c_str()))
+    if (!Config.ScreenshotPath.empty() && !HeadlessSavePng(Config.ScreenshotPath.c_str())) {
         std::fprintf(stderr, "kalundo-sim: cannot write %s\n", Config.ScreenshotPath.c_str());
+        written = false;
+    }
     std::fflush(stdout);
-    std::exit(status);
+    std::exit(written ? status : CannotWriteStatus);
 }
 
 // "X,Y" with both in 0..65535.

@@ -67,3 +67,20 @@ TEST(Harness, ARunThatNeverAsksForAClickEndsAfterAVirtualDay)
     EXPECT_EQ(run.Events.back(), "86400000 exit 3");
     for (const std::string &event : run.Events) ASSERT_EQ(event.find("press"), std::string::npos) << event;
 }
+
+TEST(Harness, AnOutputThatCannotBeWrittenFailsTheRun)
+{
+    // /dev/full takes the open and fails the write; a missing folder fails
+    // the open. Either way the harness says so and ends with status 73.
+    std::string dir = MakeFixtureDir("harness-unwritable");
+    CopyShippedData(dir);
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"--screenshot", dir + "/missing/board.png"},
+             {"--events", dir + "/missing/game.log"},
+             {"--screenshot", "/dev/full"},
+             {"--events", "/dev/full"}}) {
+        SimRun run = RunSim(dir, 1, {{325, 375}}, args);
+        EXPECT_EQ(run.ExitStatus, 73) << args[0] << " " << args[1];
+        EXPECT_NE(run.Output.find("kalundo-sim: cannot write " + args[1]), std::string::npos) << run.Output;
+    }
+}
