@@ -62,12 +62,13 @@ void LoadWordList()
     for (;;) {
         bool failed = false;
         bool atEnd = ListAtEnd(Game.ListFile, &failed);
-        if (failed) ListError(ErrorReadPastEnd, "reading");
+        if (failed) ListError(ReadErrorNumber(Game.ListFile), "reading");
         if (atEnd) break;
         // The word table holds 200 lines; a longer list plays with its first 200.
         if (Game.LineIndex == WordTableSize) break;
         Game.LineIndex = static_cast<uint8_t>(Game.LineIndex + 1);
-        if (!ReadListLine(Game.ListFile, &Game.Words[Game.LineIndex])) ListError(ErrorReadPastEnd, "reading");
+        if (!ReadListLine(Game.ListFile, &Game.Words[Game.LineIndex]))
+            ListError(ReadErrorNumber(Game.ListFile), "reading");
     }
     // A list without a single line has no word to give; drawing from it would
     // take whatever an earlier list left in the table.

@@ -3,7 +3,6 @@
 // figure's pieces can be laid over the gallows and over each other.
 #include "image/bitmap.h"
 #include <sys/stat.h>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,8 +75,7 @@ BitmapHeader DecodeHeader(const uint8_t *bytes)
 void ReadOrStop(FILE *file, void *into, size_t count, uint8_t *buffer, const char *location)
 {
     if (std::fread(into, 1, count, file) == count) return;
-    uint16_t number = ErrorReadPastEnd;
-    if (std::ferror(file)) number = OpenErrorNumber(errno);
+    uint16_t number = ReadErrorNumber(file);
     std::free(buffer);
     std::fclose(file);
     RunError(number, location);

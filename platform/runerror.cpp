@@ -24,6 +24,12 @@ void RunError(uint16_t number, const char *location)
     ExitProgram(number);
 }
 
+uint16_t ReadErrorNumber(FILE *file)
+{
+    if (std::ferror(file)) return OpenErrorNumber(errno);
+    return ErrorReadPastEnd;
+}
+
 uint16_t OpenErrorNumber(int errnoValue)
 {
     switch (errnoValue) {

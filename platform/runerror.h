@@ -2,6 +2,7 @@
 // exit with the error number.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 enum : uint16_t { ErrorFileNotFound = 2, ErrorReadPastEnd = 100 };
 
@@ -13,3 +14,9 @@ enum : uint16_t { ErrorFileNotFound = 2, ErrorReadPastEnd = 100 };
 // The error number for a failed file operation, from its errno: 2 for a
 // missing file, 5 for access denied, otherwise the system's number.
 uint16_t OpenErrorNumber(int errnoValue);
+// The error number for a read of `file` that gave fewer bytes than asked:
+// 100 when the file had simply come to its end, and when the operating system
+// failed the read, its errno's number as OpenErrorNumber gives it. Called
+// right after the short read, while errno is still the read's. The word
+// lists, ALPHA.TXT and the pictures all take their read errors from here.
+uint16_t ReadErrorNumber(FILE *file);

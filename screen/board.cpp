@@ -56,7 +56,7 @@ static int ReadKeyLabels(uint8_t labels[LabelBufferSize + 1])
     while (n < LabelBufferSize) {
         int c = std::getc(file);
         if (c == EOF) {
-            if (std::ferror(file)) RunError(ErrorReadPastEnd, "reading ALPHA.TXT");
+            if (std::ferror(file)) RunError(ReadErrorNumber(file), "reading ALPHA.TXT");
             break;
         }
         if (c == CtrlZ) break;
