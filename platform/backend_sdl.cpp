@@ -102,7 +102,8 @@ static void TakePress(int wx, int wy)
     long ox = static_cast<long>(wx) * outW / winW - ScreenRect.x;
     long oy = static_cast<long>(wy) * outH / winH - ScreenRect.y;
     if (ox < 0 || oy < 0 || ox >= ScreenRect.w || oy >= ScreenRect.h) return;
-    QueuePress(static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w), static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h));
+    QueuePress(static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w),
+               static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h));
 }
 
 // A typed letter or Esc: a press in the middle of its key, in the same queue
@@ -277,7 +278,9 @@ static void OpenAudio()
     pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
     AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (AudioDevice) SDL_PauseAudioDevice(AudioDevice, 0);
+    if (!AudioDevice) return;
+    SDL_PauseAudioDevice(AudioDevice, 0);
+    SeenAtMs = SDL_GetTicks64();  // the device has StallMs to render its first buffer
 }
 
 // True when the device has stopped taking samples: the callback's position

@@ -93,7 +93,9 @@ else
     wait_game_end 15
     [ $STATUS -eq $SIM_STATUS ] || fail "the game ended with status $STATUS, the harness with $SIM_STATUS"
 fi
-echo "ok: $count keys ($([ "$INPUT" = type ] && echo typed || echo clicked)) at ${WIDTH}x${HEIGHT} (scale $SCALE), every screen as in the harness"
+how=clicked
+[ "$INPUT" != type ] || how=typed
+echo "ok: $count keys ($how) at ${WIDTH}x${HEIGHT} (scale $SCALE), every screen as in the harness"
 
 if [ ${#TONES[@]} -gt 0 ]; then
     "$KALUNDO_TONES" "$WORK/speaker.raw" "${TONES[@]}" || fail "the speaker's tones"

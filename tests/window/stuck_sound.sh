@@ -61,11 +61,13 @@ end=$(now_ms)
 grep -q pipe_write /proc/"$GAME_PID"/task/*/stack 2>/dev/null ||
     grep -q pipe_w /proc/"$GAME_PID"/task/*/wchan 2>/dev/null ||
     echo "note: cannot see the audio thread hang in its write here; the pipe was full since the title tune"
-# The beep (300 ms), the win tune (1790 ms) and the pause (1000 ms); the
-# window is looked at every 50 ms or so.
+# The beep (300 ms), the win tune (1790 ms) and the pause (1000 ms). The
+# window is looked at every 50 ms or so, and a picture of it takes a while on
+# a busy machine; waits that wait for the stuck device as well take 1.1 s
+# more, waits that do not wait at all take nothing.
 took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
 echo "the last letter's beep, the win tune and the pause took $took ms (3090 ms of waits)"
-[ "$took" -ge 3060 ] && [ "$took" -le 3400 ] || fail "they took $took ms"
+[ "$took" -ge 3060 ] && [ "$took" -le 3590 ] || fail "they took $took ms"
 
 case $HOW in
 close) "$KALUNDO_WM_CLOSE" "$WINDOW"; allowed=200 ;;
