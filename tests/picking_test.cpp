@@ -63,3 +63,26 @@ TEST(TypedKeyPoint, LettersAndEscLandInTheMiddleOfTheirKeys)
         EXPECT_EQ(y, 7);
     }
 }
+
+// Every point around the keyboard against the keys' rule: column c and row r
+// (from 0) cover x 250+30c..280+30c and y 240+30r..270+30r, edges included;
+// rows 0 to 3 hold six letters each from A, row 4 holds Y, Z and the end key;
+// of the squares holding a point the last in the order A..Z, end key wins,
+// so a shared edge goes to the right or lower key. A point on no key keeps
+// the code it was given.
+TEST(KeyAt, EveryPointFollowsTheKeysRule)
+{
+    int wrong = 0;
+    for (int y = 230; y <= 400; ++y)
+        for (int x = 240; x <= 440; ++x) {
+            int want = 0;
+            for (int r = 0; r < 5; ++r)
+                for (int c = 0; c < (r < 4 ? 6 : 3); ++c)
+                    if (x >= 250 + 30 * c && x <= 280 + 30 * c && y >= 240 + 30 * r && y <= 270 + 30 * r)
+                        want = r < 4 ? 'A' + 6 * r + c : (c < 2 ? 'Y' + c : 27);
+            const uint8_t got = KeyAt(uint16_t(x), uint16_t(y), 0);
+            if (got != want && ++wrong <= 5) ADD_FAILURE() << "(" << x << "," << y << ") gives " << int(got) << ", the rule " << want;
+        }
+    EXPECT_EQ(wrong, 0) << "points on the wrong key";
+    EXPECT_EQ(KeyAt(200, 200, 'Q'), 'Q');
+}
