@@ -94,6 +94,10 @@ TEST(Game, WholeGamesEndTheWayTheirGuessesSay)
         // Lower case after the first letter can never be uncovered: six misses.
         {"unwinnable", "Arbre\r\nArbre\r\n", "RBECDF", 3, LossTune, {"exit 3"}},
         {"six-misses", "ARBRE\r\nARBRE\r\n", "CDFGHI", 3, LossTune, {"exit 3"}},
+        // A game lost on A or on Z, the first and last letters, goes on to
+        // the next game like any other lost game: only the end key stops.
+        {"lost-on-a", "OSO\r\nOSO\r\n", "BCDFGA", 3, LossTune, {"exit 3"}},
+        {"lost-on-z", "OSO\r\nOSO\r\n", "BCDFGZ", 3, LossTune, {"exit 3"}},
         // The end key loses the game and ends the run.
         {"end-key", "ARBRE\r\nARBRE\r\n", "CD.", 0, LossTune, {"exit 0"}},
         // A one-line list ends the run after its game.
