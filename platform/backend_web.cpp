@@ -241,9 +241,17 @@ static void OpenAudio()
     AudioGuard = static_cast<int64_t>(AudioRate * 0.005);  // 5 ms
     AudioLead = static_cast<int64_t>(AudioRate * 0.04);    // 40 ms
     TimelineSample = 0;
+    if (AudioRate <= 0) return;
     // The first few blocks of a new context may be dropped on their way to
     // the speakers: the first tone starts once the clock has run for 50 ms.
-    if (AudioRate > 0) SleepUntilSample(static_cast<int64_t>(AudioRate * 0.05), emscripten_get_now() + 1000);
+    int64_t settled = static_cast<int64_t>(AudioRate * 0.05);
+    SleepUntilSample(settled, emscripten_get_now() + 500);
+    if (AudioNow() < settled) {
+        // A clock that does not run (a browser that keeps the page silent)
+        // would stretch every wait: the game plays silently on the wall clock.
+        JsAudioClose();
+        AudioRate = 0;
+    }
 }
 
 // After a wait for a click or a long drawing the game's place on the clock
