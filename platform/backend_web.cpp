@@ -41,7 +41,10 @@ EM_JS(double, JsCanvasCssHeight, (), { return Module.canvas ? Module.canvas.getB
 // Sleeps until a press or a typed key wakes it: no timer runs meanwhile.
 EM_JS(void, JsSleepUntilInput, (), {
     Asyncify.handleSleep(function(wakeUp) {
+        var woken = false;  // two presses in one task wake it once
         Module.kalundoWake = function() {
+            if (woken) return;
+            woken = true;
             Module.kalundoWake = null;
             wakeUp();
         };
