@@ -163,7 +163,9 @@ export async function clickKey(page, key, place, ratio) {
 // Put into the page before its scripts run: the audio context the page makes
 // runs at 48 kHz, and whatever it sends to its speakers also goes to an
 // AudioWorklet that hands every block of sound, with its sample number, to
-// the page's window.kalundoCapture.
+// the page's window.kalundoCapture. The context's clock stands still until
+// the worklet listens (adding a worklet moves Chromium's rendering to another
+// thread, which may drop blocks): the page's resume() waits for it.
 export const CaptureScript = `(() => {
   const Real = window.AudioContext;
   const source = 'class Capture extends AudioWorkletProcessor {' +
@@ -175,19 +177,21 @@ export const CaptureScript = `(() => {
   window.AudioContext = class extends Real {
     constructor(options) {
       super(Object.assign({}, options, { sampleRate: 48000 }));
+      Real.prototype.suspend.call(this);
       window.kalundoCapture.context = this;
       const speakers = super.destination, tap = this.createGain();
       tap.connect(speakers);
       Object.defineProperty(this, 'destination', { value: tap });
       const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-      this.audioWorklet.addModule(url).then(() => {
+      const ready = this.audioWorklet.addModule(url).then(() => {
         const node = new AudioWorkletNode(this, 'kalundo-capture');
         node.port.onmessage = (event) => window.kalundoCapture.blocks.push(event.data);
         tap.connect(node);
         node.connect(speakers);
         window.kalundoCapture.ready = true;
-        window.kalundoCapture.readyAt = this.currentTime;
+        return Real.prototype.resume.call(this);
       });
+      this.resume = () => ready;
     }
   };
 })();`;
