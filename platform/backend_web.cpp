@@ -258,12 +258,15 @@ static void OpenAudio()
 }
 
 // After a wait for a click or a long drawing the game's place on the clock
-// falls behind the speaker; it starts again just ahead of it.
-static void CatchUpTimeline()
+// falls behind the speaker, and it moves up to the clock: a tone that starts
+// from silence then starts `guard` samples ahead of it, so that it is heard
+// whole; a change while a tone sounds (or a silent wait) is only as late as
+// the game was, and nothing is added to it.
+static void CatchUpTimeline(int64_t guard)
 {
     int64_t now = AudioNow();
-    if (TimelineSample < now + AudioGuard) {
-        TimelineSample = now + AudioGuard;
+    if (TimelineSample < now + guard) {
+        TimelineSample = now + guard;
         TimelineRemainder = 0;
     }
 }
@@ -286,7 +289,7 @@ static void QueueTone(uint16_t frequency)
     PresentIfChanged();
     OpenAudio();
     if (AudioRate <= 0) return;
-    CatchUpTimeline();
+    CatchUpTimeline(frequency && !Sounding && !StopPending ? AudioGuard : 0);
     if (StopPending && StopAt != TimelineSample) FlushStop();
     if (frequency) {
         JsAudioPitch(static_cast<double>(TimelineSample), frequency);
@@ -308,7 +311,7 @@ void WaitMs(uint16_t ms)
     PresentIfChanged();
     double wallDeadline = emscripten_get_now() + ms;
     if (AudioRate > 0) {
-        CatchUpTimeline();
+        CatchUpTimeline(0);
         FlushStop();
         uint64_t exact = static_cast<uint64_t>(ms) * static_cast<uint64_t>(AudioRate) + TimelineRemainder;
         TimelineSample += static_cast<int64_t>(exact / 1000);
