@@ -173,7 +173,7 @@ test-web: build web
 	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y npm
 	mkdir -p $(WEB_BUILD)/npm
 	cp tests/web/package.json tests/web/package-lock.json $(WEB_BUILD)/npm/
-	cd $(WEB_BUILD)/npm && npm ci --no-audit --no-fund --ignore-scripts
+	cd $(WEB_BUILD)/npm && npm ci --no-audit --no-fund --ignore-scripts --update-notifier=false
 	KALUNDO_WEB=$(abspath $(WEB_BUILD)) KALUNDO_SIM=$(abspath $(BUILD))/kalundo-sim \
 	  KALUNDO_TONES=$(abspath $(BUILD))/kalundo-tones KALUNDO_DATA=$(abspath data) \
 	  KALUNDO_NPM_DIR=$(abspath $(WEB_BUILD))/npm WORK=$(abspath $(WEB_BUILD))/test-work \
