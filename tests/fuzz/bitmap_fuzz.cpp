@@ -23,6 +23,7 @@ static char PicturePath[64];
 
 void RunError(uint16_t, const char *) { std::longjmp(Stopped, 1); }
 uint16_t OpenErrorNumber(int) { return 5; }
+uint16_t ReadErrorNumber(FILE *) { return 100; }
 void ExitProgram(int) { std::longjmp(Stopped, 1); }
 
 bool BackendOpenDisplay(const char **) { return true; }
