@@ -518,11 +518,14 @@ static void CloseEverything()
     Texture = nullptr;
     Renderer = nullptr;
     Window = nullptr;
-    // SDL's own shutdown would wait for an abandoned device's audio thread.
-    if (AudioAbandoned)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    else
-        SDL_Quit();
+    // SDL's video and event subsystems are not shut down: that would close the
+    // X connection on which SDL's event wait sends itself a wake-up message,
+    // and one sent just before the window went comes back as an X error
+    // there, which Xlib answers by ending the process with status 1. The
+    // process ends right after this, and the X server takes down what a
+    // departed client leaves. The audio subsystem goes, unless its device
+    // was abandoned (its shutdown would wait for the stuck thread).
+    if (!AudioAbandoned) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void BackendCloseDisplay()
