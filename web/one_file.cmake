@@ -1,6 +1,6 @@
 # Writes the one-file page: the page PAGE with the program SCRIPT written into
 # it in place of the kalundo.js it loads, and without the requests for the
-# page's other files. Run by the build as
+# page's other files and its icon. Run by the build as
 #   cmake -DPAGE=web/index.html -DSCRIPT=kalundo-single.js -DOUT=kalundo.html -P web/one_file.cmake
 file(READ ${PAGE} page)
 file(READ ${SCRIPT} script)
@@ -9,6 +9,8 @@ if(NOT closing EQUAL -1)
   message(FATAL_ERROR "${SCRIPT} holds \"</script\" and cannot be written into a page")
 endif()
 string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" page "${page}")
+# The icon is a file of its own: the one-file page goes without.
+string(REGEX REPLACE "<link rel=\"icon\"[^>]*>" "<link rel=\"icon\" href=\"data:,\">" page "${page}")
 string(REGEX MATCH "<script src=\"kalundo.js\"[^>]*></script>" loader "${page}")
 if(NOT loader)
   message(FATAL_ERROR "${PAGE} has no <script src=\"kalundo.js\">")

@@ -16,7 +16,7 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # A small allocator: the game allocates only a row buffer per picture.
   -sMALLOC=emmalloc)
 
-# The page's four files. The data files are read from the current directory
+# The page's four files (and its icon). The data files are read from the current directory
 # of the run, where kalundo.data unpacks them.
 add_executable(kalundo-web platform/backend_web.cpp platform/main_web.cpp)
 target_include_directories(kalundo-web PRIVATE ${CMAKE_SOURCE_DIR})
@@ -25,6 +25,7 @@ set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
 set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} --preload-file ${CMAKE_SOURCE_DIR}/data@/)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/kalundo-32.png ${CMAKE_BINARY_DIR}/kalundo-32.png COPYONLY)
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.

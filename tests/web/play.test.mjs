@@ -35,7 +35,7 @@ before(async () => {
   // in the package's table of files changed).
   const folder = path.join(work, 'broken');
   fs.mkdirSync(folder);
-  for (const file of ['index.html', 'kalundo.wasm', 'kalundo.data'])
+  for (const file of ['index.html', 'kalundo-32.png', 'kalundo.wasm', 'kalundo.data'])
     fs.copyFileSync(path.join(web.env('KALUNDO_WEB'), file), path.join(folder, file));
   const script = fs.readFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.js'), 'latin1');
   assert.ok(script.includes('"filename":"/ALPHA.TXT"'));

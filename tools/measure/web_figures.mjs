@@ -35,14 +35,14 @@ const f1 = (x) => x.toFixed(1);
 // ------------------------------------------------------------------ sizes
 let raw = 0, packed = 0;
 console.log('The page\'s files:');
-for (const file of ['index.html', 'kalundo.js', 'kalundo.wasm', 'kalundo.data']) {
+for (const file of ['index.html', 'kalundo-32.png', 'kalundo.js', 'kalundo.wasm', 'kalundo.data']) {
   const bytes = fs.readFileSync(path.join(root, file));
   const gz = zlib.gzipSync(bytes, { level: 9 }).length;
   raw += bytes.length;
   packed += gz;
-  console.log(`  ${file.padEnd(13)} ${f1(bytes.length / 1024).padStart(6)} KB, gzipped ${f1(gz / 1024).padStart(6)} KB`);
+  console.log(`  ${file.padEnd(15)} ${f1(bytes.length / 1024).padStart(6)} KB, gzipped ${f1(gz / 1024).padStart(6)} KB`);
 }
-console.log(`  ${'all'.padEnd(13)} ${f1(raw / 1024).padStart(6)} KB, gzipped ${f1(packed / 1024).padStart(6)} KB`);
+console.log(`  ${'all'.padEnd(15)} ${f1(raw / 1024).padStart(6)} KB, gzipped ${f1(packed / 1024).padStart(6)} KB`);
 
 const work = web.freshWork('figures');
 const { browser } = await web.launch(work);
