@@ -219,17 +219,31 @@ static int64_t AudioNow() { return static_cast<int64_t>(JsAudioNow()); }
 
 // Sleeps on the browser's timers until the audio clock reaches `sample`, or
 // until the wall clock passes giveUpMs (a suspended audio context must not
-// hang the game).
-static void SleepUntilSample(int64_t sample, double giveUpMs)
+// hang the game). False when it gave up and the clock had not moved at all.
+static bool SleepUntilSample(int64_t sample, double giveUpMs)
 {
+    int64_t first = AudioNow();
     for (;;) {
         int64_t now = AudioNow();
         double wall = emscripten_get_now();
-        if (now >= sample || wall >= giveUpMs) return;
+        if (now >= sample) return true;
+        if (wall >= giveUpMs) return now != first;
         double ms = static_cast<double>(sample - now) * 1000.0 / AudioRate;
         if (ms > giveUpMs - wall) ms = giveUpMs - wall;
         emscripten_sleep(ms < 1 ? 1 : static_cast<unsigned>(ms));
     }
+}
+
+static bool Sounding, StopPending;
+
+// A clock that stands still (a browser that keeps the page silent, or stops
+// its sound) would stretch every wait: the game goes on silently, its waits
+// on the wall clock.
+static void DropAudio()
+{
+    JsAudioClose();
+    AudioRate = 0;
+    Sounding = StopPending = false;
 }
 
 // The audio context is made at the first tone, after the title screen has been
@@ -247,14 +261,7 @@ static void OpenAudio()
     if (AudioRate <= 0) return;
     // The first few blocks of a new context may be dropped on their way to
     // the speakers: the first tone starts once the clock has run for 50 ms.
-    int64_t settled = static_cast<int64_t>(AudioRate * 0.05);
-    SleepUntilSample(settled, emscripten_get_now() + 500);
-    if (AudioNow() < settled) {
-        // A clock that does not run (a browser that keeps the page silent)
-        // would stretch every wait: the game plays silently on the wall clock.
-        JsAudioClose();
-        AudioRate = 0;
-    }
+    if (!SleepUntilSample(static_cast<int64_t>(AudioRate * 0.05), emscripten_get_now() + 500)) DropAudio();
 }
 
 // After a wait for a click or a long drawing the game's place on the clock
@@ -274,7 +281,6 @@ static void CatchUpTimeline(int64_t guard)
 // A NoSound is held back until the game's place on the clock moves on: a tone
 // that follows at the same moment (a beep running into a tune) only changes
 // the pitch, without a gap.
-static bool Sounding, StopPending;
 static int64_t StopAt;
 
 static void FlushStop()
@@ -316,7 +322,7 @@ void WaitMs(uint16_t ms)
         uint64_t exact = static_cast<uint64_t>(ms) * static_cast<uint64_t>(AudioRate) + TimelineRemainder;
         TimelineSample += static_cast<int64_t>(exact / 1000);
         TimelineRemainder = static_cast<uint32_t>(exact % 1000);
-        SleepUntilSample(TimelineSample - AudioLead, wallDeadline + 100);
+        if (!SleepUntilSample(TimelineSample - AudioLead, wallDeadline + 100)) DropAudio();
         return;
     }
     for (double now = emscripten_get_now(); now < wallDeadline; now = emscripten_get_now())
@@ -328,7 +334,7 @@ void WaitMs(uint16_t ms)
 static void LetSpeakerFinish()
 {
     FlushStop();
-    if (AudioRate > 0) SleepUntilSample(TimelineSample, emscripten_get_now() + 200);
+    if (AudioRate > 0 && !SleepUntilSample(TimelineSample, emscripten_get_now() + 200)) DropAudio();
 }
 
 void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
