@@ -22,6 +22,10 @@ const Games = [
     keys: 'B bar C k:d k:E k:Escape' },
   { name: 'clicks and typed keys at device pixel ratio 2 with bars', size: { width: 700, height: 500, ratio: 2 },
     seed: 18, keys: 'k:a E bar k:o I k:R S N' },
+  // 1.5 device pixels to the CSS pixel: the board at 2 device pixels a pixel,
+  // at a CSS position and size that are not whole numbers.
+  { name: 'clicks at device pixel ratio 1.5', size: { width: 1000, height: 700, ratio: 1.5 }, seed: 7,
+    keys: 'B Z' },
 ];
 
 const Limit = 15;  // seconds for the page to show a screen
