@@ -18,4 +18,8 @@ bool BackendOpenDisplay(const char **whyNot);
 void BackendCloseDisplay();
 // A number from the time of day (or the harness's --seed) for Randomize.
 uint64_t BackendTimeSeed();
+// For the window and the page, whose tests replay a harness game and so fix
+// the seed by a test hook: `fixed` as a decimal number when it is one whole,
+// otherwise (null, empty or anything else) the time of day in nanoseconds.
+uint64_t SeedOrTimeOfDay(const char *fixed);
 bool DeviceIsOpen();  // true between a successful InitGraph and CloseGraph

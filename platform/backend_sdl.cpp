@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <unistd.h>
 #include "platform/backend.h"
 #include "platform/graph.h"
@@ -544,15 +543,7 @@ uint64_t BackendTimeSeed()
     // A test hook, not a setting: the window tests replay a harness game in the
     // real window, so they fix the seed with KALUNDO_SEED (a decimal number).
     // Players never set it, and the game reads no other configuration.
-    const char *fixed = std::getenv("KALUNDO_SEED");
-    if (fixed && *fixed) {
-        char *end = nullptr;
-        unsigned long long seed = std::strtoull(fixed, &end, 10);
-        if (*end == '\0') return seed;
-    }
-    struct timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+    return SeedOrTimeOfDay(std::getenv("KALUNDO_SEED"));
 }
 
 void ExitProgram(int status)

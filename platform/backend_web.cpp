@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include "platform/backend.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
@@ -382,14 +381,7 @@ uint64_t BackendTimeSeed()
     // the page, so they fix the seed with ?seed=N (a decimal number).
     char fixed[32];
     JsSeedParameter(fixed, sizeof fixed);
-    if (fixed[0]) {
-        char *end = nullptr;
-        unsigned long long seed = std::strtoull(fixed, &end, 10);
-        if (*end == '\0') return seed;
-    }
-    struct timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+    return SeedOrTimeOfDay(fixed);
 }
 
 void ExitProgram(int status)

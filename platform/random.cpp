@@ -1,6 +1,8 @@
 // The run's random generator: PCG32 (O'Neill's permuted congruential
 // generator, XSH-RR variant), with unbiased draws below a bound.
 #include "platform/random.h"
+#include <cstdlib>
+#include <ctime>
 #include "platform/backend.h"
 
 static uint64_t PcgState = 0x853c49e6748fea9bULL;
@@ -21,6 +23,18 @@ void RandomSeed(uint64_t seed)
     PcgNext();
     PcgState += seed;
     PcgNext();
+}
+
+uint64_t SeedOrTimeOfDay(const char *fixed)
+{
+    if (fixed && *fixed) {
+        char *end = nullptr;
+        unsigned long long seed = std::strtoull(fixed, &end, 10);
+        if (*end == '\0') return seed;
+    }
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
 }
 
 void Randomize()
