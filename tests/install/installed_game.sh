@@ -37,7 +37,7 @@ for i in $(seq 1 30); do printf 'PROPIO\r\nPROPIO\r\n' >"$WORK/own/LISTE$i.TXT";
 # The harness's screens: the title screen a second into its tune, and the
 # board waiting for the first click, for each folder.
 expect() {
-    "$KALUNDO_SIM" --data "$1" --seed $SEED "${@:3}" --screenshot "$WORK/$2.png" >/dev/null 2>&1
+    run_sim --data "$1" --seed $SEED "${@:3}" --screenshot "$WORK/$2.png"
     [ $? -eq 3 ] || fail "the harness did not stop at the screen wanted for $2"
     window_image "$WORK/$2.png" "$WORK/$2.ppm"
 }

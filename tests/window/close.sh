@@ -17,7 +17,7 @@ SEED=7
 fresh_work
 make_fixture 'A\r\n'
 place_screen $WIDTH $HEIGHT
-"$KALUNDO_SIM" --data "$WORK/data" --seed $SEED --stop-at "$1" --screenshot "$WORK/expect.png" >/dev/null 2>&1
+run_sim --data "$WORK/data" --seed $SEED --stop-at "$1" --screenshot "$WORK/expect.png"
 [ $? -eq 3 ] || fail "the harness did not stop at $1 ms"
 window_image "$WORK/expect.png" "$WORK/expect.ppm"
 

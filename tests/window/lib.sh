@@ -20,6 +20,15 @@ fail() {
     exit 1
 }
 
+# Runs the harness with the arguments given, quietly, and returns its status;
+# a run that has not ended after 30 s of real time fails the test.
+run_sim() {
+    timeout 30 "$KALUNDO_SIM" "$@" >/dev/null 2>&1
+    local status=$?
+    [ $status -ne 124 ] || fail "the harness ran for more than 30 s: $*"
+    return $status
+}
+
 # Skips the test (status 77) when a tool it needs is missing.
 need_tools() {
     for tool in "$@"; do
@@ -87,7 +96,7 @@ sim_screen() {
         args+=(--click "$x,$y")
         n=$((n - 1))
     done
-    "$KALUNDO_SIM" --data "$WORK/data" --seed "$SEED" "${args[@]}" --screenshot "$WORK/expect-$count.png" >/dev/null 2>&1
+    run_sim --data "$WORK/data" --seed "$SEED" "${args[@]}" --screenshot "$WORK/expect-$count.png"
 }
 
 # Where the 640x480 screen lies in a window of WIDTH x HEIGHT: the largest
