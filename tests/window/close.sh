@@ -27,11 +27,8 @@ take_window
 wait_screen "$WORK/expect.ppm" 15 || fail "the screen of $1 ms never showed"
 start=$(now_ms)
 "$KALUNDO_WM_CLOSE" "$WINDOW"
-while kill -0 "$GAME_PID" 2>/dev/null; do sleep 0.002; done
-end=$(now_ms)
-wait_game_end 1
-took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')
-echo "closed at the screen of $1 ms with audio driver $2: the game ended after $took ms with status $STATUS"
+time_game_end "$start" 10
+echo "closed at the screen of $1 ms with audio driver $2: the game ended after $TOOK ms with status $STATUS"
 [ $STATUS -eq 0 ] || fail "status $STATUS"
-awk -v t="$took" 'BEGIN { exit !(t <= 200) }' || fail "it took $took ms"
+awk -v t="$TOOK" 'BEGIN { exit !(t <= 200) }' || fail "it took $TOOK ms"
 exit 0

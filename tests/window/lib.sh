@@ -191,6 +191,21 @@ press_pair() {
     fi
 }
 
+# Times the game's end from $1 (a now_ms reading taken when it was asked to
+# end): polls every 2 ms until the process is gone, for at most $2 seconds,
+# then sets TOOK (milliseconds, one decimal) and STATUS.
+time_game_end() {
+    local start=$1 tries=0 end
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le $(($2 * 500)) ] || fail "the game did not end within $2 s"
+        sleep 0.002
+    done
+    end=$(now_ms)
+    wait_game_end 1
+    TOOK=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')
+}
+
 # Waits up to $1 seconds for the game to end; sets STATUS (or fails).
 wait_game_end() {
     local tries=0

@@ -76,13 +76,10 @@ end-key) click_key .; allowed=$((300 + 2205 + 1000 + 200 + 200)) ;;
 *) fail "usage: stuck_sound.sh close|sigterm|end-key" ;;
 esac
 start=$(now_ms)
-while kill -0 "$GAME_PID" 2>/dev/null; do sleep 0.002; done
-end=$(now_ms)
-wait_game_end 1
-took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')
-echo "$HOW with the device stuck: the game ended after $took ms with status $STATUS"
+time_game_end "$start" 10
+echo "$HOW with the device stuck: the game ended after $TOOK ms with status $STATUS"
 [ $STATUS -eq 0 ] || fail "status $STATUS"
-awk -v t="$took" -v most="$allowed" 'BEGIN { exit !(t <= most) }' || fail "it took $took ms, more than $allowed"
-[ "$HOW" != end-key ] || awk -v t="$took" 'BEGIN { exit !(t >= 3705 - 30) }' || fail "the end took only $took ms"
+awk -v t="$TOOK" -v most="$allowed" 'BEGIN { exit !(t <= most) }' || fail "it took $TOOK ms, more than $allowed"
+[ "$HOW" != end-key ] || awk -v t="$TOOK" 'BEGIN { exit !(t >= 3705 - 30) }' || fail "the end took only $TOOK ms"
 kill -CONT "$READER_PID"
 exit 0
