@@ -36,29 +36,17 @@ if(X11_FOUND)
   set(KALUNDO_WINDOW_DIR ${CMAKE_SOURCE_DIR}/tests/window)
   set(KALUNDO_WORK ${CMAKE_BINARY_DIR}/test-fixtures)
 
-  # Whole games with real clicks, every screen compared with the harness: at
-  # 1x, at 2x, and in windows with black bars at 1x and 2x. Two-line lists
-  # go on to a next game (then the window is closed); "." is the end key.
+  # Whole games, every screen compared with the harness: clicked at 1x, at
+  # 2x, and in windows with black bars at 1x and 2x; typed on the keyboard
+  # (letters in both cases, Esc for the end key); and pairs of presses, one
+  # typed and one clicked, sent together during a beep (`P/Q`): only the
+  # later counts, whatever made it. Two-line lists go on to a next game (then
+  # the window is closed); "." is the end key.
   foreach(game
-      "1x|640x480|ARBRE\\r\\nARBRE\\r\\n|R C B E C D ."
-      "2x|1280x960|ARBRE\\r\\nARBRE\\r\\n|C D F G H I"
-      "bars-1x|1000x900|ARBRE\\r\\nARBRE\\r\\n|R A B E"
-      "bars-2x|1400x1000|ARBRE\\r\\n|X R .")
-    string(REPLACE "|" ";" fields "${game}")
-    list(GET fields 0 name)
-    list(GET fields 1 size)
-    list(GET fields 2 words)
-    list(GET fields 3 keys)
-    add_test(NAME window.game-${name} COMMAND bash ${KALUNDO_WINDOW_DIR}/play.sh ${size} ${words} ${keys})
-    set_tests_properties(window.game-${name} PROPERTIES
-      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-game-${name}")
-  endforeach()
-
-  # Whole games typed on the keyboard (letters in both cases, Esc for the
-  # end key), every screen compared with the harness's clicked game; and
-  # pairs of presses, one typed and one clicked, sent together during a beep:
-  # only the later counts, whatever made it.
-  foreach(game
+      "1x|640x480|ARBRE\\r\\nARBRE\\r\\n|R C B E C D .|click"
+      "2x|1280x960|ARBRE\\r\\nARBRE\\r\\n|C D F G H I|click"
+      "bars-1x|1000x900|ARBRE\\r\\nARBRE\\r\\n|R A B E|click"
+      "bars-2x|1400x1000|ARBRE\\r\\n|X R .|click"
       "typed-1x|640x480|ARBRE\\r\\nARBRE\\r\\n|R C B E C D .|type"
       "typed-pairs-bars|1000x900|ARBRE\\r\\nARBRE\\r\\n|R C/B E C X/.|type"
       "clicked-pairs-2x|1280x960|ARBRE\\r\\nARBRE\\r\\n|C D/F G H/R A B E|click")
