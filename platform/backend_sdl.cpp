@@ -345,6 +345,13 @@ static void QueueTone(uint16_t frequency)
 void Sound(uint16_t frequency) { QueueTone(frequency); }
 void NoSound() { QueueTone(0); }
 
+// Waits on the event queue until SDL tick `deadline` (ms): the wall clock.
+static void WaitUntilTick(uint64_t deadline)
+{
+    for (uint64_t now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64())
+        PumpEvents(static_cast<int>(deadline - now));
+}
+
 void WaitMs(uint16_t ms)
 {
     PresentIfChanged();
@@ -366,8 +373,7 @@ void WaitMs(uint16_t ms)
                 // The device has stopped: the wait keeps its length on the
                 // wall clock, and the audio clock goes on from where the
                 // device stands, so the game never waits for what it missed.
-                for (uint64_t now = SDL_GetTicks64(); now < wallDeadline; now = SDL_GetTicks64())
-                    PumpEvents(static_cast<int>(wallDeadline - now));
+                WaitUntilTick(wallDeadline);
                 TimelineSample = SamplesRendered.load(std::memory_order_acquire);
                 TimelineRemainder = 0;
                 return;
@@ -376,8 +382,7 @@ void WaitMs(uint16_t ms)
         }
         return;
     }
-    for (uint64_t now = SDL_GetTicks64(); now < wallDeadline; now = SDL_GetTicks64())
-        PumpEvents(static_cast<int>(wallDeadline - now));
+    WaitUntilTick(wallDeadline);
 }
 
 static SDL_sem *AudioClosed;
