@@ -100,6 +100,10 @@ fuzz: build
 # /usr prefix), then checked by lintian, which must find no error.
 DEB_BUILD ?= build-deb
 DEB_FLAGS  = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# Debian's compiler and linker flags handed to a cmake configure.
+DEB_CMAKE_FLAGS = -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
+  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 
 # The builds packagers make, each from scratch and with warnings as errors, to
 # keep them clean: -O3 (Release), -Os (MinSizeRel) and Debian's own flags (all
@@ -117,9 +121,7 @@ packager-builds: deps
 	done
 	@echo "== dpkg-buildflags"; rm -rf $(PACKAGER_BUILD)-dpkg
 	@cmake -S . -B $(PACKAGER_BUILD)-dpkg -DCMAKE_BUILD_TYPE=None -DKALUNDO_WERROR=ON \
-	  -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
-	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null && \
+	  $(DEB_CMAKE_FLAGS) >/dev/null && \
 	  cmake --build $(PACKAGER_BUILD)-dpkg -j $(JOBS) >$(PACKAGER_BUILD)-dpkg/build.log 2>&1 || \
 	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-dpkg/build.log | head -40; exit 1; }
 	@echo "all packager builds are clean"
@@ -128,9 +130,7 @@ packager-builds: deps
 deb:
 	$(call install_packages,$(BUILD_PACKAGES) $(DEB_PACKAGES))
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
-	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  $(DEB_CMAKE_FLAGS) \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DKALUNDO_WERROR=ON
 	cmake --build $(DEB_BUILD) -j $(JOBS) --target kalundo kalundo-docs
 	rm -f $(DEB_BUILD)/kalundo_*.deb
