@@ -16,10 +16,13 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # A small allocator: the game allocates only a row buffer per picture.
   -sMALLOC=emmalloc)
 
+# The web backend, compiled once for both programs below.
+add_library(kalundo_web OBJECT platform/backend_web.cpp platform/main_web.cpp)
+target_include_directories(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR})
+
 # The page's four files (and its icon). The data files are read from the current directory
 # of the run, where kalundo.data unpacks them.
-add_executable(kalundo-web platform/backend_web.cpp platform/main_web.cpp)
-target_include_directories(kalundo-web PRIVATE ${CMAKE_SOURCE_DIR})
+add_executable(kalundo-web $<TARGET_OBJECTS:kalundo_web>)
 target_link_libraries(kalundo-web PRIVATE kalundo_core)
 set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
 set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
@@ -29,8 +32,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/kalundo-32.png ${CMAKE_BINARY
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.
-add_executable(kalundo-single platform/backend_web.cpp platform/main_web.cpp)
-target_include_directories(kalundo-single PRIVATE ${CMAKE_SOURCE_DIR})
+add_executable(kalundo-single $<TARGET_OBJECTS:kalundo_web>)
 target_link_libraries(kalundo-single PRIVATE kalundo_core)
 set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
 target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
