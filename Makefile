@@ -76,8 +76,9 @@ FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FUZZ_FLAGS     = -std=c++20 -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.
-FUZZ_SOURCES   = tests/fuzz/bitmap_fuzz.cpp image/bitmap.cpp platform/graph.cpp $(wildcard platform/device_fonts*.cpp)
-FUZZ_TEXT_SOURCES = tests/fuzz/fuzz_backend.cpp game/word_lists.cpp game/play.cpp $(wildcard screen/*.cpp) \
+FUZZ_SOURCES   = tests/fuzz/bitmap_fuzz.cpp image/bitmap.cpp platform/graph.cpp platform/runerror.cpp \
+  $(wildcard platform/device_fonts*.cpp) hosts/null/null_host.cpp
+FUZZ_TEXT_SOURCES = tests/fuzz/fuzz_support.cpp hosts/null/null_host.cpp platform/press_queue.cpp game/word_lists.cpp game/play.cpp $(wildcard screen/*.cpp) \
   image/bitmap.cpp $(wildcard text/*.cpp) platform/graph.cpp platform/random.cpp platform/runerror.cpp \
   $(wildcard platform/device_fonts*.cpp) $(BUILD)/text/*_glyphs.cpp
 FUZZ_RUN = -max_total_time=$$(( $(FUZZ_SECONDS) / 3 )) -timeout=10 -print_final_stats=1 \

@@ -2,7 +2,7 @@
 // letters.
 #include <benchmark/benchmark.h>
 #include "game/game_state.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/graph.h"
 #include "screen/board.h"
 #include "screen/picking.h"

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "text/text.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // The graphics device over an in-memory 640x480 framebuffer of palette indices:
 // viewport and clipping, bars, lines, pixels and the device's own text.
-// Backends only present the framebuffer; every drawing rule lives here.
+// Hosts only present the framebuffer; every drawing rule lives here.
 #include "platform/graph.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
 #include "platform/device_fonts.h"
 #include "platform/system.h"
 
@@ -64,7 +65,7 @@ static void ResetDeviceState()
 void InitGraph(int16_t *driver, int16_t *mode, const char * /*directory*/)
 {
     const char *whyNot = "no display";
-    if (!BackendOpenDisplay(&whyNot)) {
+    if (!HostOpenDisplay(&whyNot)) {
         Device.Open = false;
         OpenFailure = whyNot;
         if (driver) *driver = -2;  // no graphics hardware found
@@ -81,7 +82,7 @@ void InitGraph(int16_t *driver, int16_t *mode, const char * /*directory*/)
 void CloseGraph()
 {
     RequireDevice();
-    BackendCloseDisplay();
+    HostCloseDisplay();
     Device.Open = false;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include <cstdlib>
 #include <ctime>
-#include "platform/backend.h"
+#include "platform/host.h"
 
 static uint64_t PcgState = 0x853c49e6748fea9bULL;
 static const uint64_t PcgIncrement = 0xda3e39cb94b95bdbULL;
@@ -39,7 +39,7 @@ uint64_t SeedOrTimeOfDay(const char *fixed)
 
 void Randomize()
 {
-    RandomSeed(BackendTimeSeed());
+    RandomSeed(HostTimeSeed());
 }
 
 uint16_t Random(uint16_t n)

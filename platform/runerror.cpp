@@ -3,7 +3,7 @@
 #include "platform/runerror.h"
 #include <cerrno>
 #include <cstdio>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/system.h"
 

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
+#include "platform/press_queue.h"
 #include "platform/timer.h"
 #include "screen/board.h"
 #include "text/text.h"
@@ -52,6 +53,12 @@ bool TypedKeyPoint(uint8_t typed, uint16_t *x, uint16_t *y)
             *y = uint16_t((key.Top + key.Bottom) / 2);
         }
     return true;
+}
+
+void PostTypedKey(uint8_t typed)
+{
+    uint16_t x, y;
+    if (TypedKeyPoint(typed, &x, &y)) PostPress(x, y);
 }
 
 // The end key always counts; a letter only when it has not been tried.

@@ -19,10 +19,13 @@ void MouseReadPress(uint16_t *count, uint16_t *x, uint16_t *y);
 // matching square winning; keyCode when the point is on no key.
 uint8_t KeyAt(uint16_t x, uint16_t y, uint8_t keyCode);
 
-// Typed play, shared by every backend that has a keyboard: a typed character
+// Typed play, shared by every host that has a keyboard: a typed character
 // (a letter A to Z in either case, or 27 for Esc) as the screen point in the
-// middle of its key (Esc: the end key). The backend queues it as a left-button
-// press there, so a typed key goes through the same hit test and the same
-// press rules as a click. Called by a backend when a key goes down (not on
-// key repeat); false, with *x and *y untouched, for any other character.
+// middle of its key (Esc: the end key), so a typed key goes through the same
+// hit test and the same press rules as a click. False, with *x and *y
+// untouched, for any other character.
 bool TypedKeyPoint(uint8_t typed, uint16_t *x, uint16_t *y);
+// Posts a typed character as a left-button press at its TypedKeyPoint (into
+// the device's press queue, platform/press_queue.h); any other character is
+// ignored. Called by a host when a key goes down (not on key repeat).
+void PostTypedKey(uint8_t typed);

@@ -12,7 +12,7 @@
 #include <vector>
 #include "image/bitmap.h"
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "tests/harness.h"
 
 namespace {

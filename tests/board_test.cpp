@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "screen/board.h"
 #include "screen/picking.h"
 #include "tests/harness.h"

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <string>
 #include <vector>
-#include "platform/data_folder.h"
+#include "hosts/data_folder.h"
 #include "tests/harness.h"
 
 TEST(DataFolder, AFolderHoldsTheGameFilesWhenItHasAlphaOrAWordList)

@@ -2,7 +2,7 @@
 // viewports with clipping on and off, clearing, bars, lines and device text.
 #include <gtest/gtest.h>
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/random.h"
 
 // Pixels of colour c inside the screen rectangle (x1, y1)-(x2, y2).

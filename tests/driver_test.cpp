@@ -7,7 +7,7 @@
 #include <string>
 #include "game/driver.h"
 #include "game/word_lists.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/runerror.h"
 #include "screen/board.h"
 #include "tests/harness.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 #include "image/bitmap.h"
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "screen/figure.h"
 #include "tests/harness.h"
 

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "tests/harness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
 
 namespace fs = std::filesystem;
 

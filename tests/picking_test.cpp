@@ -1,7 +1,7 @@
 // Letter picking: which clicks are taken, the beep, and the cursor.
 #include <gtest/gtest.h>
 #include "game/game_state.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "screen/picking.h"
 #include "tests/harness.h"
 

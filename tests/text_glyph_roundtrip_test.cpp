@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/random.h"
 #include "text/glyph_table.h"
 #include "text/gradient_font.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/random.h"
 #include "text/gradient_font.h"
 #include "text/solid_font.h"

@@ -7,7 +7,7 @@
 #include <vector>
 #include "game/game_state.h"
 #include "game/word_lists.h"
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/random.h"
 #include "tests/harness.h"
 

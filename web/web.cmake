@@ -1,5 +1,5 @@
 # The browser build, configured with emcmake (see `make web`): the game with
-# the web backend as kalundo.js and kalundo.wasm, its data files packed into
+# the web host as kalundo.js and kalundo.wasm, its data files packed into
 # kalundo.data, and the page index.html beside them; and the same game as one
 # file, kalundo.html, that also opens straight from the disk. Included from
 # CMakeLists.txt, which stops after it.
@@ -16,8 +16,9 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # A small allocator: the game allocates only a row buffer per picture.
   -sMALLOC=emmalloc)
 
-# The web backend, compiled once for both programs below.
-add_library(kalundo_web OBJECT platform/backend_web.cpp platform/main_web.cpp)
+# The web host, compiled once for both programs below.
+file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/web/*.cpp)
+add_library(kalundo_web OBJECT ${KALUNDO_WEB_SOURCES})
 target_include_directories(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR})
 
 # The page's four files (and its icon). The data files are read from the current directory

@@ -17,7 +17,7 @@
 #include "game/word_lists.h"
 #include "platform/graph.h"
 #include "platform/random.h"
-#include "tests/fuzz/fuzz_backend.h"
+#include "tests/fuzz/fuzz_support.h"
 
 static void Check(bool ok, const char *what)
 {

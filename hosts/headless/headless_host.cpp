@@ -1,17 +1,16 @@
-// The headless backend: the game runs against a virtual clock, takes its
+// The headless host: the game runs against a virtual clock, takes its
 // presses from a script, records its tones and leaves a PNG of its screen.
-#include "platform/headless.h"
+#include "hosts/headless/headless.h"
 #include <png.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
 #include "platform/graph.h"
-#include "platform/mouse.h"
+#include "platform/press_queue.h"
 #include "platform/random.h"
-#include "platform/system.h"
-#include "platform/timer.h"
 
 static HeadlessConfig Config;
 static size_t NextClick = 0;
@@ -38,6 +37,7 @@ void HeadlessReset()
     VirtualMs = 0;
     Events.clear();
     CursorVisible = false;
+    ClearPresses();
     int16_t driver = 0, mode = 0;
     InitGraph(&driver, &mode, "");
     RandomSeed(1);
@@ -48,9 +48,9 @@ uint64_t HeadlessNow() { return VirtualMs; }
 const std::vector<std::string> &HeadlessEvents() { return Events; }
 bool HeadlessCursorVisible() { return CursorVisible; }
 
-bool BackendOpenDisplay(const char ** /*whyNot*/) { return true; }
-void BackendCloseDisplay() {}
-uint64_t BackendTimeSeed() { return Config.Seed; }
+bool HostOpenDisplay(const char ** /*whyNot*/) { return true; }
+void HostCloseDisplay() {}
+uint64_t HostTimeSeed() { return Config.Seed; }
 
 // Without --stop-at a run ends after a virtual day: a script whose games never
 // ask for a click (every secret won at once) would otherwise go on for ever.
@@ -73,17 +73,18 @@ void NoSound() { LogEvent("nosound"); }
 void MouseDriverShowCursor() { CursorVisible = true; }
 void MouseDriverHideCursor() { CursorVisible = false; }
 
-void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
+// Each press query takes the next scripted press.
+void HostAwaitInput()
 {
+    if (QueuedPresses() != 0) return;
     if (NextClick >= Config.Clicks.size()) {
         // The script is played out and the game wants more: end the run.
         ExitProgram(3);
     }
-    *count = 1;
-    *x = Config.Clicks[NextClick].first;
-    *y = Config.Clicks[NextClick].second;
+    uint16_t x = Config.Clicks[NextClick].first, y = Config.Clicks[NextClick].second;
     ++NextClick;
-    LogEvent("press " + std::to_string(*x) + "," + std::to_string(*y));
+    LogEvent("press " + std::to_string(x) + "," + std::to_string(y));
+    PostPress(x, y);
 }
 
 bool HeadlessSavePng(const char *path)
@@ -142,60 +143,4 @@ void ExitProgram(int status)
     }
     std::fflush(stdout);
     std::exit(written ? status : CannotWriteStatus);
-}
-
-// "X,Y" with both in 0..65535.
-static bool ParseClick(const char *text, std::pair<uint16_t, uint16_t> *click)
-{
-    char *end = nullptr;
-    long x = std::strtol(text, &end, 10);
-    if (end == text || *end != ',') return false;
-    const char *rest = end + 1;
-    long y = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || x < 0 || y < 0 || x > 65535 || y > 65535) return false;
-    *click = {static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
-    return true;
-}
-
-bool HeadlessParseArgs(int argc, char **argv, HeadlessConfig *config)
-{
-    for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool takesValue = !std::strcmp(arg, "--data") || !std::strcmp(arg, "--seed") || !std::strcmp(arg, "--click") ||
-                          !std::strcmp(arg, "--screenshot") || !std::strcmp(arg, "--events") ||
-                          !std::strcmp(arg, "--stop-at");
-        if (!takesValue) {
-            std::fprintf(stderr, "kalundo-sim: unknown argument %s\n", arg);
-            return false;
-        }
-        if (!value) {
-            std::fprintf(stderr, "kalundo-sim: %s needs a value\n", arg);
-            return false;
-        }
-        ++i;
-        if (!std::strcmp(arg, "--data")) {
-            config->DataDir = value;
-        } else if (!std::strcmp(arg, "--seed") || !std::strcmp(arg, "--stop-at")) {
-            char *end = nullptr;
-            uint64_t number = std::strtoull(value, &end, 10);
-            if (end == value || *end) {
-                std::fprintf(stderr, "kalundo-sim: %s wants a number, not %s\n", arg, value);
-                return false;
-            }
-            (!std::strcmp(arg, "--seed") ? config->Seed : config->StopAtMs) = number;
-        } else if (!std::strcmp(arg, "--click")) {
-            std::pair<uint16_t, uint16_t> click;
-            if (!ParseClick(value, &click)) {
-                std::fprintf(stderr, "kalundo-sim: --click wants X,Y, not %s\n", value);
-                return false;
-            }
-            config->Clicks.push_back(click);
-        } else if (!std::strcmp(arg, "--screenshot")) {
-            config->ScreenshotPath = value;
-        } else {
-            config->EventsPath = value;
-        }
-    }
-    return true;
 }

@@ -1,6 +1,6 @@
 // The windowed game's data folder: the current directory when it holds the
 // game's files, otherwise the data installed beside the program.
-#include "platform/data_folder.h"
+#include "hosts/data_folder.h"
 
 #include <string>
 #include <sys/stat.h>

@@ -1,13 +1,14 @@
-// A quiet backend for the fuzz targets of the text readers: no clock, no
-// sound, no mouse, and an end of the run that jumps back to the fuzzer.
+// What the text-reader fuzz targets share beside the null host: the game's
+// state record, the jump back into the fuzzer at the end of a run, and a
+// scratch folder to write their inputs into.
 #pragma once
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Set with setjmp before the game's code runs; ExitProgram (the error stop's
-// last step) jumps here with the exit status.
+// Set with setjmp before the game's code runs; the null host's ExitProgram
+// (the error stop's last step) jumps here with the exit status.
 extern std::jmp_buf FuzzRunEnded;
 // Makes a fresh folder under /tmp, enters it, and removes it when the fuzzer
 // exits. Called once, from LLVMFuzzerInitialize.

@@ -2,7 +2,7 @@
 // its data files from the current directory when that holds them, otherwise
 // from the data folder installed with it.
 #include "game/driver.h"
-#include "platform/data_folder.h"
+#include "hosts/data_folder.h"
 
 // The installed data folder as seen from the program's own folder; the build
 // sets it from the install layout.

@@ -1,4 +1,4 @@
-// The browser backend (built with emscripten): the framebuffer painted on the
+// The browser host (built with emscripten): the framebuffer painted on the
 // page's <canvas>, left-button presses and typed keys from the page, waits
 // that give the browser back its thread (ASYNCIFY), and the speaker as a
 // square wave in WebAudio whose tones are timed on the audio clock.
@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
 #include "platform/graph.h"
-#include "platform/mouse.h"
-#include "platform/system.h"
-#include "platform/timer.h"
+#include "platform/press_queue.h"
+#include "platform/random.h"
 #include "screen/picking.h"
 
 // ------------------------------------------------------------------ the page
@@ -101,13 +101,10 @@ static void PresentIfChanged()
 
 // ------------------------------------------------------------------ the mouse
 
-static uint16_t PressCount, PressX, PressY;
-
+// A press for the game's queue; it wakes the game if it sleeps for one.
 static void TakePress(uint16_t x, uint16_t y)
 {
-    PressX = x;
-    PressY = y;
-    if (PressCount < 0xFFFF) ++PressCount;
+    PostPress(x, y);
     JsWakeSleeper();
 }
 
@@ -136,7 +133,8 @@ static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent *event, void *)
         typed = static_cast<uint8_t>(event->key[0]);
     uint16_t x, y;
     if (!typed || !TypedKeyPoint(typed, &x, &y)) return EM_FALSE;
-    TakePress(x, y);
+    PostTypedKey(typed);
+    JsWakeSleeper();
     return EM_TRUE;
 }
 
@@ -336,22 +334,18 @@ static void LetSpeakerFinish()
     if (AudioRate > 0 && !SleepUntilSample(TimelineSample, emscripten_get_now() + 200)) DropAudio();
 }
 
-void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
+void HostAwaitInput()
 {
     LetSpeakerFinish();
     PresentIfChanged();
     // The game asks again and again until a press comes; the page sleeps
     // until a press or a typed key wakes it, so waiting costs nothing.
-    if (PressCount == 0) JsSleepUntilInput();
-    *count = PressCount;
-    *x = PressX;
-    *y = PressY;
-    PressCount = 0;
+    if (QueuedPresses() == 0) JsSleepUntilInput();
 }
 
 // ---------------------------------------------------------- opening and closing
 
-bool BackendOpenDisplay(const char ** /*whyNot*/)
+bool HostOpenDisplay(const char ** /*whyNot*/)
 {
     for (int i = 0; i < 16; ++i) {
         uint32_t rgb = EgaPalette[i];
@@ -365,7 +359,7 @@ bool BackendOpenDisplay(const char ** /*whyNot*/)
     return true;
 }
 
-void BackendCloseDisplay()
+void HostCloseDisplay()
 {
     // Let the last tone run out; the last screen stays on the canvas.
     LetSpeakerFinish();
@@ -375,7 +369,7 @@ void BackendCloseDisplay()
     Open = false;
 }
 
-uint64_t BackendTimeSeed()
+uint64_t HostTimeSeed()
 {
     // A test hook, not a setting: the browser tests replay a harness game in
     // the page, so they fix the seed with ?seed=N (a decimal number).

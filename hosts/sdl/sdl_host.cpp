@@ -1,4 +1,4 @@
-// The SDL2 backend: the framebuffer shown in a resizable window with crisp
+// The SDL2 host: the framebuffer shown in a resizable window with crisp
 // integer scaling, left-button presses and typed keys from the event queue,
 // and the speaker as a square wave whose tones are timed in audio samples.
 #include <SDL.h>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
 #include "platform/graph.h"
-#include "platform/mouse.h"
-#include "platform/system.h"
-#include "platform/timer.h"
+#include "platform/press_queue.h"
+#include "platform/random.h"
 #include "screen/picking.h"
 
 // ---------------------------------------------------------------- the window
@@ -24,7 +24,6 @@ static SDL_Texture *Texture;
 static uint32_t PresentedVersion;
 static bool PresentNeeded = true;  // a resize or an expose asks for a fresh frame
 static SDL_Rect ScreenRect;        // where the 640x480 screen lies, in output pixels
-static uint16_t PressCount, PressX, PressY;
 static char OpenFailure[256];
 
 static void CloseEverything();
@@ -81,15 +80,6 @@ static void PresentIfChanged()
     PresentNeeded = false;
 }
 
-// One left-button press at screen point (x, y): the latest press's point and
-// the count since the game last asked.
-static void QueuePress(uint16_t x, uint16_t y)
-{
-    PressX = x;
-    PressY = y;
-    if (PressCount < 0xFFFF) ++PressCount;
-}
-
 // A press at window point (wx, wy), mapped to the 640x480 screen; presses on
 // the bars around the screen are not presses on it.
 static void TakePress(int wx, int wy)
@@ -101,19 +91,17 @@ static void TakePress(int wx, int wy)
     long ox = static_cast<long>(wx) * outW / winW - ScreenRect.x;
     long oy = static_cast<long>(wy) * outH / winH - ScreenRect.y;
     if (ox < 0 || oy < 0 || ox >= ScreenRect.w || oy >= ScreenRect.h) return;
-    QueuePress(static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w),
+    PostPress(static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w),
                static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h));
 }
 
-// A typed letter or Esc: a press in the middle of its key, in the same queue
-// as the clicks. Held-down keys' repeats and shortcuts with Ctrl, Alt or the
-// system key are not typing.
+// A typed letter or Esc, posted as a press on its key. Held-down keys'
+// repeats and shortcuts with Ctrl, Alt or the system key are not typing.
 static void TakeKey(const SDL_KeyboardEvent &key)
 {
     if (key.repeat || (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
     SDL_Keycode typed = key.keysym.sym;
-    uint16_t x, y;
-    if (typed > 0 && typed < 128 && TypedKeyPoint(static_cast<uint8_t>(typed), &x, &y)) QueuePress(x, y);
+    if (typed > 0 && typed < 128) PostTypedKey(static_cast<uint8_t>(typed));
 }
 
 static void HandleEvent(const SDL_Event &event)
@@ -452,7 +440,7 @@ static void LetSpeakerFinish()
         SDL_Delay(1);
 }
 
-void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
+void HostAwaitInput()
 {
     LetSpeakerFinish();
     // The game asks again and again until a press comes; between asks we sleep
@@ -460,16 +448,12 @@ void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)
     // no processor time.
     if (AudioDevice) RestAllowed.store(true);
     PumpEvents(0);
-    if (PressCount == 0) PumpEvents(500);
-    *count = PressCount;
-    *x = PressX;
-    *y = PressY;
-    PressCount = 0;
+    if (QueuedPresses() == 0) PumpEvents(500);
 }
 
 // ---------------------------------------------------------- opening and closing
 
-bool BackendOpenDisplay(const char **whyNot)
+bool HostOpenDisplay(const char **whyNot)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // The screen is small and shown only when it changes, so SDL's software
@@ -532,7 +516,7 @@ static void CloseEverything()
     if (!AudioAbandoned) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void BackendCloseDisplay()
+void HostCloseDisplay()
 {
     // Let the last tone run out before the speaker goes (a stopped device
     // plays nothing more).
@@ -543,7 +527,7 @@ void BackendCloseDisplay()
     CloseEverything();
 }
 
-uint64_t BackendTimeSeed()
+uint64_t HostTimeSeed()
 {
     // A test hook, not a setting: the window tests replay a harness game in the
     // real window, so they fix the seed with KALUNDO_SEED (a decimal number).

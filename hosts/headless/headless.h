@@ -1,4 +1,4 @@
-// The headless backend's own controls, for the kalundo-sim harness and the
+// The headless host's own controls, for the kalundo-sim harness and the
 // tests: a virtual clock, scripted left-button presses, recorded tones and
 // PNG screenshots. Nothing here exists in the windowed game.
 #pragma once
@@ -32,6 +32,3 @@ const std::vector<std::string> &HeadlessEvents();
 bool HeadlessCursorVisible();
 // Writes the 640x480 screen in the EGA palette to a PNG file; false on failure.
 bool HeadlessSavePng(const char *path);
-// Parses the harness's command line into a config; false (with a message on
-// stderr) when it is malformed.
-bool HeadlessParseArgs(int argc, char **argv, HeadlessConfig *config);
