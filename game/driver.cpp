@@ -59,8 +59,14 @@ static void EndOfGame()
     SetViewPort(0, 0, 249, GetMaxY(), false);
     ClearViewPort();  // the gallows and the figure
     // The tried letters, not their label: the whole line, since a long game's
-    // letters run on past the score box, which the next game redraws anyway.
-    SetViewPort(250, 431, GetMaxX(), GetMaxY(), false);
+    // letters run on past x 550, but around the score box (560, 420)-(630, 450),
+    // which stays whole on the last screen of the run: left of it, under it,
+    // and right of it.
+    SetViewPort(250, 431, 559, GetMaxY(), false);
+    ClearViewPort();
+    SetViewPort(560, 451, GetMaxX(), GetMaxY(), false);
+    ClearViewPort();
+    SetViewPort(631, 431, GetMaxX(), 450, false);
     ClearViewPort();
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
 }

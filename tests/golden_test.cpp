@@ -82,6 +82,10 @@ const std::vector<Moment> &Moments()
         {"lost", "lost", {Word}, 1, "ABDFHJK", InTune(7), 3},
         {"end-key", "end-key", {Word}, 1, "ABDF.", InTune(5), 3},
         {"won", "won", {Word}, 1, "URCIELAGO", InTune(9), 3},
+        // The last screen of a run ended with the end key: the strip and the
+        // tried letters cleared, the secret shown, the score box whole with
+        // the score the game started with.
+        {"run-end", "run-end", {Word}, 1, "ABDF.", 0, 0},
         // A game won after a miss; the next game clears the strip and the
         // tried letters, draws its score and then finds its list missing: the
         // last secret still stands in the word window under the error stop.
