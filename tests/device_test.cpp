@@ -1,9 +1,13 @@
 // The graphics device's rules that the board and the pictures rely on:
-// viewports with clipping on and off, clearing, bars, lines and device text.
+// viewports with clipping on and off, clearing, bars, lines and device text;
+// and the mouse driver's press queue that every host posts into.
 #include <gtest/gtest.h>
 #include "platform/graph.h"
 #include "hosts/headless/headless.h"
+#include "platform/mouse.h"
+#include "platform/press_queue.h"
 #include "platform/random.h"
+#include "screen/picking.h"
 
 // Pixels of colour c inside the screen rectangle (x1, y1)-(x2, y2).
 static int CountColour(int x1, int y1, int x2, int y2, uint16_t c)
@@ -163,4 +167,38 @@ TEST(Random, BoundsAndUniformity)
     uint16_t first = Random(65535);
     RandomSeed(7);
     EXPECT_EQ(Random(65535), first) << "the same seed gives the same run";
+}
+
+TEST(PressQueue, CountsPressesKeepsTheLatestPointAndSaturates)
+{
+    HeadlessReset();
+    uint16_t count = 9, x = 9, y = 9;
+    // Presses posted while nothing asked: all counted, the latest point kept.
+    PostPress(10, 20);
+    PostPress(300, 400);
+    PostPress(639, 479);
+    MouseDriverReadPress(&count, &x, &y);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 479);
+    // The query took them: the next one sees only what came after.
+    PostPress(1, 2);
+    MouseDriverReadPress(&count, &x, &y);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 2);
+    // A flood stops counting at 65535 instead of wrapping to a small count.
+    for (int i = 0; i < 70000; ++i) PostPress(static_cast<uint16_t>(i % 640), 5);
+    MouseDriverReadPress(&count, &x, &y);
+    EXPECT_EQ(count, 65535);
+    EXPECT_EQ(x, 69999 % 640);
+    // A typed letter is a press in the middle of its key; other characters
+    // post nothing.
+    PostTypedKey('1');
+    EXPECT_EQ(QueuedPresses(), 0);
+    PostTypedKey('b');
+    EXPECT_EQ(QueuedPresses(), 1);
+    MouseDriverReadPress(&count, &x, &y);
+    EXPECT_EQ(x, 295);
+    EXPECT_EQ(y, 255);
 }
