@@ -1,14 +1,73 @@
 // kalundo: the game in a window, with sound. It takes no arguments. It reads
 // its data files from the current directory when that holds them, otherwise
-// from the data folder installed with it.
+// from the data folder installed with it. Here too the host's start and end:
+// the display opened and closed, the seed, and the end of the run.
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 #include "game/driver.h"
 #include "hosts/data_folder.h"
+#include "hosts/sdl/sdl_host.h"
+#include "platform/host.h"
+#include "platform/random.h"
 
 // The installed data folder as seen from the program's own folder; the build
 // sets it from the install layout.
 #ifndef KALUNDO_DATA_FROM_PROGRAM
 #define KALUNDO_DATA_FROM_PROGRAM "../share/games/kalundo"
 #endif
+
+bool HostOpenDisplay(const char **whyNot)
+{
+    if (!OpenWindow(whyNot)) return false;
+    OpenSpeaker();
+    return true;
+}
+
+void CloseEverything()
+{
+    CloseSpeaker();
+    CloseWindow();
+    // SDL's video and event subsystems are not shut down: that would close the
+    // X connection on which SDL's event wait sends itself a wake-up message,
+    // and one sent just before the window went comes back as an X error
+    // there, which Xlib answers by ending the process with status 1. The
+    // process ends right after this, and the X server takes down what a
+    // departed client leaves. The audio subsystem goes, unless its device
+    // was abandoned (its shutdown would wait for the stuck thread).
+    if (!SpeakerAbandoned()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void HostCloseDisplay()
+{
+    LetLastToneOut();
+    CloseEverything();
+}
+
+uint64_t HostTimeSeed()
+{
+    // A test hook, not a setting: the window tests replay a harness game in the
+    // real window, so they fix the seed with KALUNDO_SEED (a decimal number).
+    // Players never set it, and the game reads no other configuration.
+    return SeedOrTimeOfDay(std::getenv("KALUNDO_SEED"));
+}
+
+void ExitProgram(int status)
+{
+    std::fflush(stdout);
+    // An error stop leaves its message on the screen until the player closes
+    // the window, presses a key or clicks.
+    if (status != 0 && WindowIsOpen()) AwaitDismissal();
+    CloseEverything();
+    if (SpeakerAbandoned()) {
+        // The ordinary exit flushes every open stream, the stuck device's
+        // own among them, and would hang in its write.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(status);
+    }
+    std::exit(status);
+}
 
 int main()
 {

@@ -1,150 +1,13 @@
-// The SDL2 host: the framebuffer shown in a resizable window with crisp
-// integer scaling, left-button presses and typed keys from the event queue,
-// and the speaker as a square wave whose tones are timed in audio samples.
-#include <SDL.h>
+// The SDL host's speaker and clock: a square wave rendered by SDL's audio
+// callback from a queue of tone changes stamped in audio samples, the game's
+// waits counted on that audio clock, and the wall clock when the device is
+// missing or has stopped taking samples.
 #include <pthread.h>
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
-#include "platform/framebuffer.h"
-#include "platform/host.h"
-#include "platform/graph.h"
-#include "platform/press_queue.h"
-#include "platform/random.h"
-#include "screen/picking.h"
-
-// ---------------------------------------------------------------- the window
-
-static SDL_Window *Window;
-static SDL_Renderer *Renderer;
-static SDL_Texture *Texture;
-static uint32_t PresentedVersion;
-static bool PresentNeeded = true;  // a resize or an expose asks for a fresh frame
-static SDL_Rect ScreenRect;        // where the 640x480 screen lies, in output pixels
-static char OpenFailure[256];
-
-static void CloseEverything();
-
-// The largest integer scale whose window fits comfortably (90 %) on the desktop.
-static int StartingScale()
-{
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    int scale = 1;
-    while (ScreenWidth * (scale + 1) <= usable.w * 9 / 10 && ScreenHeight * (scale + 1) <= usable.h * 9 / 10) ++scale;
-    return scale;
-}
-
-// Places the screen in the middle of the output at the largest integer scale
-// that fits, with black bars around it; below 1x it shrinks to fit.
-static void PlaceScreen()
-{
-    int outW = ScreenWidth, outH = ScreenHeight;
-    SDL_GetRendererOutputSize(Renderer, &outW, &outH);
-    int scale = outW / ScreenWidth < outH / ScreenHeight ? outW / ScreenWidth : outH / ScreenHeight;
-    if (scale >= 1) {
-        ScreenRect.w = ScreenWidth * scale;
-        ScreenRect.h = ScreenHeight * scale;
-    } else if (outW * ScreenHeight < outH * ScreenWidth) {
-        ScreenRect.w = outW;
-        ScreenRect.h = outW * ScreenHeight / ScreenWidth;
-    } else {
-        ScreenRect.h = outH;
-        ScreenRect.w = outH * ScreenWidth / ScreenHeight;
-    }
-    ScreenRect.x = (outW - ScreenRect.w) / 2;
-    ScreenRect.y = (outH - ScreenRect.h) / 2;
-}
-
-static void PresentIfChanged()
-{
-    if (!Renderer || (!PresentNeeded && PresentedVersion == FramebufferVersion)) return;
-    void *pixels;
-    int pitch;
-    if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < ScreenHeight; ++y) {
-            uint32_t *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(pixels) + y * pitch);
-            for (int x = 0; x < ScreenWidth; ++x) row[x] = 0xFF000000u | EgaPalette[Framebuffer[y][x] & 15];
-        }
-        SDL_UnlockTexture(Texture);
-    }
-    PlaceScreen();
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, Texture, nullptr, &ScreenRect);
-    SDL_RenderPresent(Renderer);
-    PresentedVersion = FramebufferVersion;
-    PresentNeeded = false;
-}
-
-// A press at window point (wx, wy), mapped to the 640x480 screen; presses on
-// the bars around the screen are not presses on it.
-static void TakePress(int wx, int wy)
-{
-    int winW = 1, winH = 1, outW = 1, outH = 1;
-    SDL_GetWindowSize(Window, &winW, &winH);
-    SDL_GetRendererOutputSize(Renderer, &outW, &outH);
-    PlaceScreen();
-    long ox = static_cast<long>(wx) * outW / winW - ScreenRect.x;
-    long oy = static_cast<long>(wy) * outH / winH - ScreenRect.y;
-    if (ox < 0 || oy < 0 || ox >= ScreenRect.w || oy >= ScreenRect.h) return;
-    PostPress(static_cast<uint16_t>(ox * ScreenWidth / ScreenRect.w),
-               static_cast<uint16_t>(oy * ScreenHeight / ScreenRect.h));
-}
-
-// A typed letter or Esc, posted as a press on its key. Held-down keys'
-// repeats and shortcuts with Ctrl, Alt or the system key are not typing.
-static void TakeKey(const SDL_KeyboardEvent &key)
-{
-    if (key.repeat || (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
-    SDL_Keycode typed = key.keysym.sym;
-    if (typed > 0 && typed < 128) PostTypedKey(static_cast<uint8_t>(typed));
-}
-
-static void HandleEvent(const SDL_Event &event)
-{
-    switch (event.type) {
-    case SDL_QUIT:
-        ExitProgram(0);
-    case SDL_WINDOWEVENT:
-        PresentNeeded = true;
-        break;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-            bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            PresentNeeded = true;
-        } else {
-            TakeKey(event.key);
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-            TakePress(event.button.x, event.button.y);
-        break;
-    default:
-        break;
-    }
-}
-
-// Handles whatever input has arrived, waiting up to timeoutMs for the first
-// event when there is none; then shows the screen if it changed.
-static void PumpEvents(int timeoutMs)
-{
-    if (!Window) return;
-    PresentIfChanged();
-    SDL_Event event;
-    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
-        HandleEvent(event);
-        while (SDL_PollEvent(&event)) HandleEvent(event);
-    }
-    PresentIfChanged();
-}
-
-// ----------------------------------------------------------------- the speaker
+#include "hosts/sdl/sdl_host.h"
+#include "platform/timer.h"
 
 static const int AudioRate = 48000;     // samples per second
 // Samples per callback, about 11 ms: the speaker's clock moves on in these
@@ -242,7 +105,7 @@ static void RenderAudio(void *, Uint8 *stream, int bytes)
     SamplesRendered.store(first + count, std::memory_order_release);
 }
 
-static void OpenAudio()
+void OpenSpeaker()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: the game plays silently
     WakeUp = SDL_CreateSemaphore(0);
@@ -387,7 +250,7 @@ static int CloseAudioDevice(void *)
 // device that has not let go within CloseWaitMs (or has already stopped
 // taking samples) is left for the operating system to take down with the
 // process.
-static void CloseSpeaker()
+void CloseSpeaker()
 {
     if (!AudioDevice) return;
     WakeSpeaker();
@@ -415,23 +278,16 @@ static void CloseSpeaker()
     AudioDevice = 0;
 }
 
-// ------------------------------------------------------------------- the mouse
-
-void MouseDriverShowCursor()
+bool SpeakerAbandoned()
 {
-    SDL_ShowCursor(SDL_ENABLE);
-}
-
-void MouseDriverHideCursor()
-{
-    SDL_ShowCursor(SDL_DISABLE);
+    return AudioAbandoned;
 }
 
 // The last wait may have ended up to AudioLead samples before the speaker
 // got there. Before the game shows a new frame and waits for the player, the
 // speaker finishes what was queued, so the screen changes when the beep or
 // tune has ended, and the tone of the next click starts after it.
-static void LetSpeakerFinish()
+void LetSpeakerFinish()
 {
     if (!AudioDevice) return;
     uint64_t giveUp = SDL_GetTicks64() + 200;
@@ -440,125 +296,18 @@ static void LetSpeakerFinish()
         SDL_Delay(1);
 }
 
-void HostAwaitInput()
+// The game waits for a click: the callback may rest once the speaker is
+// silent, until a tone or a wait wakes it.
+void LetSpeakerRest()
 {
-    LetSpeakerFinish();
-    // The game asks again and again until a press comes; between asks we sleep
-    // on the event queue, and the speaker rests, so waiting for a click costs
-    // no processor time.
     if (AudioDevice) RestAllowed.store(true);
-    PumpEvents(0);
-    if (QueuedPresses() == 0) PumpEvents(500);
 }
 
-// ---------------------------------------------------------- opening and closing
-
-bool HostOpenDisplay(const char **whyNot)
+// Lets the last tone run out before the speaker goes (a stopped device plays
+// nothing more).
+void LetLastToneOut()
 {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // The screen is small and shown only when it changes, so SDL's software
-    // renderer blits it quickly enough; a GPU context would cost the game about
-    // 100 MB of memory and a good part of its start-up time, for nothing.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::snprintf(OpenFailure, sizeof OpenFailure, "%s", SDL_GetError());
-        *whyNot = OpenFailure;
-        return false;
-    }
-    // Without a display SDL may fall back to a driver that shows nothing; the
-    // game never runs invisibly unless that driver was asked for by name.
-    const char *driver = SDL_GetCurrentVideoDriver();
-    const char *asked = std::getenv("SDL_VIDEODRIVER");
-    bool invisible = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
-    if (invisible && !(asked && !SDL_strcasecmp(asked, driver))) {
-        std::snprintf(OpenFailure, sizeof OpenFailure,
-                      "no display found (only SDL's invisible \"%s\" video driver is available)", driver);
-        *whyNot = OpenFailure;
-        SDL_Quit();
-        return false;
-    }
-    int scale = StartingScale();
-    Window = SDL_CreateWindow("Kalundo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
-                              ScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (Window) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
-    if (Renderer) Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                              ScreenWidth, ScreenHeight);
-    if (!Texture) {
-        std::snprintf(OpenFailure, sizeof OpenFailure, "%s", SDL_GetError());
-        *whyNot = OpenFailure;
-        CloseEverything();
-        return false;
-    }
-    SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, ScreenHeight / 2);
-    SDL_ShowCursor(SDL_DISABLE);  // the cursor shows only while the game waits for a click
-    OpenAudio();
-    PresentNeeded = true;
-    return true;
-}
-
-static void CloseEverything()
-{
-    CloseSpeaker();
-    if (Texture) SDL_DestroyTexture(Texture);
-    if (Renderer) SDL_DestroyRenderer(Renderer);
-    if (Window) SDL_DestroyWindow(Window);
-    Texture = nullptr;
-    Renderer = nullptr;
-    Window = nullptr;
-    // SDL's video and event subsystems are not shut down: that would close the
-    // X connection on which SDL's event wait sends itself a wake-up message,
-    // and one sent just before the window went comes back as an X error
-    // there, which Xlib answers by ending the process with status 1. The
-    // process ends right after this, and the X server takes down what a
-    // departed client leaves. The audio subsystem goes, unless its device
-    // was abandoned (its shutdown would wait for the stuck thread).
-    if (!AudioAbandoned) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void HostCloseDisplay()
-{
-    // Let the last tone run out before the speaker goes (a stopped device
-    // plays nothing more).
-    if (AudioDevice) {
-        uint64_t giveUp = SDL_GetTicks64() + 200;
-        while (ToneTail.load() != ToneHead.load() && !SpeakerStalled() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
-    }
-    CloseEverything();
-}
-
-uint64_t HostTimeSeed()
-{
-    // A test hook, not a setting: the window tests replay a harness game in the
-    // real window, so they fix the seed with KALUNDO_SEED (a decimal number).
-    // Players never set it, and the game reads no other configuration.
-    return SeedOrTimeOfDay(std::getenv("KALUNDO_SEED"));
-}
-
-void ExitProgram(int status)
-{
-    std::fflush(stdout);
-    if (status != 0 && Window) {
-        // An error stop leaves its message on the screen until the player
-        // closes the window, presses a key or clicks.
-        PresentNeeded = true;
-        PresentIfChanged();
-        SDL_Event event;
-        while (SDL_WaitEvent(&event)) {
-            if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) break;
-            if (event.type == SDL_WINDOWEVENT) {
-                PresentNeeded = true;
-                PresentIfChanged();
-            }
-        }
-    }
-    CloseEverything();
-    if (AudioAbandoned) {
-        // The ordinary exit flushes every open stream, the stuck device's
-        // own among them, and would hang in its write.
-        std::fflush(stdout);
-        std::fflush(stderr);
-        _exit(status);
-    }
-    std::exit(status);
+    if (!AudioDevice) return;
+    uint64_t giveUp = SDL_GetTicks64() + 200;
+    while (ToneTail.load() != ToneHead.load() && !SpeakerStalled() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
 }

@@ -1,0 +1,61 @@
+// What the SDL host's parts share: the window (sdl_video.cpp), the event
+// queue and the mouse (sdl_input.cpp), the speaker (sdl_sound.cpp) and the
+// program with its start and end (sdl_main.cpp). Only these files include it.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+
+// ---------------------------------------------------------------- the window
+
+// Creates the window at the largest integer scale that fits the desktop, when
+// the game opens its display; false with *whyNot set to a one-line reason when
+// there is no display (or only an invisible driver nobody asked for).
+bool OpenWindow(const char **whyNot);
+// Destroys the window, its renderer and its texture; SDL's video stays up.
+void CloseWindow();
+// True between OpenWindow and CloseWindow.
+bool WindowIsOpen();
+// Shows the screen in the window if a pixel changed since it was last shown,
+// or if the window asked for a fresh frame (a resize, an expose).
+void PresentIfChanged();
+// The window was resized, exposed or otherwise touched: the next
+// PresentIfChanged draws the whole frame again.
+void AskFreshFrame();
+// F11: full screen on the desktop, or back to the window.
+void ToggleFullScreen();
+// The screen pixel (0..639 x 0..479) under window point (wx, wy) in window
+// coordinates; false on the black bars around the screen.
+bool ScreenPixelAt(int wx, int wy, uint16_t *x, uint16_t *y);
+
+// ------------------------------------------------------- the events and mouse
+
+// Handles whatever input has arrived, waiting up to timeoutMs for the first
+// event when there is none (0: only what is there); then shows the screen if
+// it changed.
+void PumpEvents(int timeoutMs);
+// After an error stop: shows the screen until the player closes the window,
+// presses a key or clicks.
+void AwaitDismissal();
+
+// ----------------------------------------------------------------- the speaker
+
+// Opens the sound device when the display opens; without one the game plays
+// silently and waits on the wall clock.
+void OpenSpeaker();
+// Closes the sound device, or leaves a stuck one to the operating system.
+void CloseSpeaker();
+// True once a stuck device has been left to the operating system: SDL's audio
+// must not be shut down, nor the streams flushed by an ordinary exit.
+bool SpeakerAbandoned();
+// Before the game waits for a click: lets the speaker play out what was
+// queued (at most 200 ms), then lets it rest until the next tone or wait.
+void LetSpeakerFinish();
+void LetSpeakerRest();
+// At shutdown: lets the last tone change reach the device (at most 200 ms).
+void LetLastToneOut();
+
+// ---------------------------------------------------------------- the program
+
+// Closes the speaker, then the window, then SDL's audio: when the display
+// closes, when it fails to open, and at the end of the run.
+void CloseEverything();

@@ -1,0 +1,94 @@
+// The SDL host's input: left-button presses and typed keys from SDL's event
+// queue posted into the device's press queue, the window's own events (close,
+// resize, expose, F11), the mouse cursor, and the wait for a click.
+#include "hosts/sdl/sdl_host.h"
+#include "platform/host.h"
+#include "platform/press_queue.h"
+#include "screen/picking.h"
+
+// A press at window point (wx, wy), mapped to the 640x480 screen; presses on
+// the bars around the screen are not presses on it.
+static void TakePress(int wx, int wy)
+{
+    uint16_t x, y;
+    if (ScreenPixelAt(wx, wy, &x, &y)) PostPress(x, y);
+}
+
+// A typed letter or Esc, posted as a press on its key. Held-down keys'
+// repeats and shortcuts with Ctrl, Alt or the system key are not typing.
+static void TakeKey(const SDL_KeyboardEvent &key)
+{
+    if (key.repeat || (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
+    SDL_Keycode typed = key.keysym.sym;
+    if (typed > 0 && typed < 128) PostTypedKey(static_cast<uint8_t>(typed));
+}
+
+static void HandleEvent(const SDL_Event &event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        ExitProgram(0);
+    case SDL_WINDOWEVENT:
+        AskFreshFrame();
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+            ToggleFullScreen();
+        else
+            TakeKey(event.key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            TakePress(event.button.x, event.button.y);
+        break;
+    default:
+        break;
+    }
+}
+
+void PumpEvents(int timeoutMs)
+{
+    if (!WindowIsOpen()) return;
+    PresentIfChanged();
+    SDL_Event event;
+    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
+        HandleEvent(event);
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+    }
+    PresentIfChanged();
+}
+
+void AwaitDismissal()
+{
+    AskFreshFrame();
+    PresentIfChanged();
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) break;
+        if (event.type == SDL_WINDOWEVENT) {
+            AskFreshFrame();
+            PresentIfChanged();
+        }
+    }
+}
+
+void MouseDriverShowCursor()
+{
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void MouseDriverHideCursor()
+{
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+void HostAwaitInput()
+{
+    LetSpeakerFinish();
+    // The game asks again and again until a press comes; between asks we sleep
+    // on the event queue, and the speaker rests, so waiting for a click costs
+    // no processor time.
+    LetSpeakerRest();
+    PumpEvents(0);
+    if (QueuedPresses() == 0) PumpEvents(500);
+}
