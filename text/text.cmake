@@ -1,15 +1,5 @@
-# The font engine's build steps: the glyph encoder, run once per face to turn
-# the art in text/faces/ into that face's glyph table, and the specimen sheet.
-
-# A cross build (the browser's) cannot run what it builds: it is handed an
-# encoder built for this machine in KALUNDO_HOST_GLYPHENC.
-if(KALUNDO_HOST_GLYPHENC)
-  add_executable(glyphenc IMPORTED)
-  set_property(TARGET glyphenc PROPERTY IMPORTED_LOCATION ${KALUNDO_HOST_GLYPHENC})
-else()
-  add_executable(glyphenc tools/glyphenc.cpp)
-  target_include_directories(glyphenc PRIVATE ${CMAKE_SOURCE_DIR})
-endif()
+# The font engine's build step: the glyph encoder (tools/tools.cmake) run
+# once per face to turn the art in text/faces/ into that face's glyph table.
 
 # face file stem, table name, format, default string (the face's blank)
 set(KALUNDO_FACES
@@ -47,10 +37,3 @@ foreach(face IN LISTS KALUNDO_FACES)
     VERBATIM)
   target_sources(kalundo_core PRIVATE ${generated})
 endforeach()
-
-# The specimen sheet, docs/specimen.png: every face, every glyph, at 1x and 3x.
-#   build/specimen docs/specimen.png
-if(NOT EMSCRIPTEN)
-  add_executable(specimen tools/specimen.cpp $<TARGET_OBJECTS:kalundo_headless>)
-  target_link_libraries(specimen PRIVATE kalundo_core PNG::PNG)
-endif()
