@@ -1,20 +1,42 @@
-# Installing Kalundo as a desktop game in the Debian games layout, and its
-# Debian package. Included at the end of CMakeLists.txt.
+# Installing Kalundo as a desktop game, and its Debian package. Included at
+# the end of CMakeLists.txt.
 #
-#   cmake --install build --prefix /usr     (DESTDIR=/some/root works as well)
+#   cmake --install build --prefix ~/.local (DESTDIR=/some/root works as well)
 #   make deb                                (kalundo_<version>_<arch>.deb, checked by lintian)
 #
 # Under the prefix:
-#   games/kalundo                                  the game
+#   bin/kalundo, or games/kalundo under /usr       the game
 #   share/games/kalundo/                           word lists, ALPHA.TXT, the five pictures
 #   share/applications/kalundo.desktop             the menu entry
 #   share/icons/hicolor/NxN/apps/kalundo.png       the icon
 #   share/metainfo/kalundo.metainfo.xml            the software centre's description
 #   share/man/man6/kalundo.6.gz                    the manual page
-#   share/doc/kalundo/copyright, changelog.gz
+#   share/doc/kalundo/copyright                    the licence
+# and in the Debian package only (the install component `debian`):
+#   share/doc/kalundo/changelog.gz                 the Debian changelog
+#   share/lintian/overrides/kalundo                lintian's override
 
 include(GNUInstallDirs)
-set(KALUNDO_INSTALL_BINDIR games CACHE STRING "Folder of the game's program, relative to the install prefix")
+# Debian's games layout puts the program in /usr/games, on the PATH of every
+# Debian shell and desktop; under any other prefix (/usr/local, ~/.local, /opt/...)
+# that folder is on no one's PATH, so the program goes to bin/. The choice is
+# made from the prefix the build is configured with.
+# (A build folder configured before this rule holds its old default, games,
+# under the old description: that one is dropped.)
+get_property(old_help CACHE KALUNDO_INSTALL_BINDIR PROPERTY HELPSTRING)
+if(old_help STREQUAL "Folder of the game's program, relative to the install prefix"
+    AND KALUNDO_INSTALL_BINDIR STREQUAL "games")
+  unset(KALUNDO_INSTALL_BINDIR CACHE)
+endif()
+set(KALUNDO_INSTALL_BINDIR "" CACHE STRING
+  "Folder of the game's program, relative to the install prefix (empty: games under /usr, bin elsewhere)")
+if(KALUNDO_INSTALL_BINDIR)
+  set(KALUNDO_PROGRAM_DIR ${KALUNDO_INSTALL_BINDIR})
+elseif(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(KALUNDO_PROGRAM_DIR games)
+else()
+  set(KALUNDO_PROGRAM_DIR bin)
+endif()
 set(KALUNDO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/kalundo CACHE STRING
   "Folder of the game's data files, relative to the install prefix")
 set(KALUNDO_HOMEPAGE "https://kalundo.example" CACHE STRING "The project's home page, for the AppStream metadata")
@@ -22,7 +44,7 @@ set(KALUNDO_MAINTAINER "Kalundo maintainers <maintainers@users.noreply.c-seed-9b
 
 # The game finds its installed data from its own folder, so an installed tree
 # works under any prefix, under DESTDIR and when moved as a whole.
-file(RELATIVE_PATH KALUNDO_DATA_FROM_PROGRAM /${KALUNDO_INSTALL_BINDIR} /${KALUNDO_INSTALL_DATADIR})
+file(RELATIVE_PATH KALUNDO_DATA_FROM_PROGRAM /${KALUNDO_PROGRAM_DIR} /${KALUNDO_INSTALL_DATADIR})
 if(TARGET kalundo_sdl)
   target_compile_definitions(kalundo_sdl PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
 endif()
@@ -42,21 +64,35 @@ foreach(doc kalundo.6 changelog)
 endforeach()
 add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/changelog.gz)
 
+# Whatever the umask of the one installing, the folders made are readable by all.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 if(TARGET kalundo)
-  install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_INSTALL_BINDIR})
+  install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})
 endif()
 file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS data/*.TXT data/*.bmp)
 install(FILES ${KALUNDO_DATA_FILES} DESTINATION ${KALUNDO_INSTALL_DATADIR})
-install(FILES packaging/kalundo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry, written at install time for the prefix installed to.
+install(CODE "set(KALUNDO_MENU_ENTRY \"${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop\")
+  set(KALUNDO_MENU_ENTRY_DIR \"${KALUNDO_PACKAGING}/menu-entries\")
+  set(KALUNDO_PROGRAM_DIR \"${KALUNDO_PROGRAM_DIR}\")
+  set(KALUNDO_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")
+install(SCRIPT packaging/menu_entry.cmake)
 foreach(size 16 32 48 64 128 256)
   install(FILES packaging/icons/kalundo-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME kalundo.png)
 endforeach()
 install(FILES ${KALUNDO_PACKAGING}/kalundo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KALUNDO_PACKAGING}/kalundo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES packaging/copyright ${KALUNDO_PACKAGING}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo)
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo)
+# What only the Debian package holds: a plain `cmake --install` leaves it out,
+# CPack installs it (CPACK_INSTALL_CMAKE_PROJECTS below).
+install(FILES ${KALUNDO_PACKAGING}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo
+  COMPONENT debian EXCLUDE_FROM_ALL)
 # The word lists are the game's data, not documentation, whatever their name.
-install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kalundo)
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kalundo
+  COMPONENT debian EXCLUDE_FROM_ALL)
 
 # The Debian package, built by `make deb` from a build configured with
 # CMAKE_INSTALL_PREFIX=/usr and Debian's compiler flags.
@@ -85,4 +121,7 @@ set(CPACK_STRIP_FILES ON)
 # After CPack's strip, the sections Debian's own strip also removes.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip_notes.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Everything a plain install gives, and the Debian files.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Kalundo;ALL;/" "${CMAKE_BINARY_DIR};Kalundo;debian;/")
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 include(CPack)

@@ -25,3 +25,14 @@ if(X11_FOUND)
     ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/install-game;KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}"
     LABELS window TIMEOUT 90 SKIP_RETURN_CODE 77)
 endif()
+
+# A player's own install under ~/.local, and under a prefix the menu entry
+# must quote and escape.
+foreach(install "local|/home/player/.local" "quoted|/home/Ana María/.lo$cal%")
+  string(REPLACE "|" ";" fields "${install}")
+  list(GET fields 0 name)
+  list(GET fields 1 prefix)
+  add_test(NAME install.prefix-${name} COMMAND bash ${KALUNDO_INSTALL_TESTS}/local_prefix.sh ${prefix})
+  set_tests_properties(install.prefix-${name} PROPERTIES TIMEOUT 90
+    ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/install-prefix-${name};KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
+endforeach()

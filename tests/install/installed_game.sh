@@ -1,13 +1,15 @@
 #!/bin/bash
 # The game as a player installs it: `cmake --install` of the build into a
-# private root with DESTDIR, then the installed program started in a window
-# under a private X server. Started from an empty folder it must show the
-# title screen and then the board of its installed data; started in a folder
-# holding word lists of its own it must play those. Each screen is compared
-# pixel for pixel with the harness's for the same seed and data folder.
+# private root with DESTDIR and a prefix like ~/.local, then the program its
+# menu entry names started in a window under a private X server. Started from
+# an empty folder it must show the title screen and then the board of its
+# installed data; started in a folder holding word lists of its own it must
+# play those. Each screen is compared pixel for pixel with the harness's for
+# the same seed and data folder.
 # Environment: KALUNDO_BUILD (the build tree), CMAKE, KALUNDO_SIM,
 # KALUNDO_DATA, KALUNDO_WM_CLOSE, WORK.
 . "$(dirname "$0")/../window/lib.sh"
+. "$(dirname "$0")/menu_entry.sh"
 need_tools Xvfb xdotool import convert compare
 
 SEED=7
@@ -16,15 +18,18 @@ HEIGHT=480
 place_screen $WIDTH $HEIGHT
 
 fresh_work
-DESTDIR="$WORK/root" "$CMAKE" --install "$KALUNDO_BUILD" --prefix /usr >"$WORK/install.log" 2>&1 ||
+prefix="/home/player one/.local"
+DESTDIR="$WORK/root" "$CMAKE" --install "$KALUNDO_BUILD" --prefix "$prefix" >"$WORK/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$WORK/install.log")"
-game=$WORK/root/usr/games/kalundo
-installed=$WORK/root/usr/share/games/kalundo
-[ -x "$game" ] || fail "no program at /usr/games/kalundo"
+share=$WORK/root$prefix/share
+installed=$share/games/kalundo
+program=$(menu_entry_program "$share/applications/kalundo.desktop") || fail "the menu entry names no program"
+game=$WORK/root$program
+[ -x "$game" ] || fail "no program at $program, which the menu entry starts"
 diff -r "$KALUNDO_DATA" "$installed" || fail "the installed data are not the shipped data"
 for file in applications/kalundo.desktop metainfo/kalundo.metainfo.xml man/man6/kalundo.6.gz doc/kalundo/copyright \
     icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kalundo.png; do
-    [ -f "$WORK/root/usr/share/$file" ] || fail "/usr/share/$file is not installed"
+    [ -f "$share/$file" ] || fail "$prefix/share/$file is not installed"
 done
 
 # Lists of one word each, so a board shows which folder the game read: the
