@@ -64,37 +64,40 @@ build-asan: deps
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(PACKAGER_BUILD)-* $(WEB_BUILD)
 
-# The fuzz targets under libFuzzer with AddressSanitizer and UBSan: the bitmap
+# The fuzz targets under libFuzzer with AddressSanitizer and UBSan, built by
+# CMake with clang into $(FUZZ_BUILD) (tests/fuzz/fuzz.cmake): the bitmap
 # loader, the word-list reader (with the secret's draw and mask) and the key
 # labels' reader (with the keyboard's drawing). Each runs for a third of
-# FUZZ_SECONDS from its seed files in tests/fuzz/*_seeds; new inputs it finds
+# FUZZ_SECONDS from its seed files in tests/fuzz/*_seeds, trying inputs up to
+# its -max_len from the start (-len_control=0: libFuzzer's default creeps up
+# from short inputs and stays under 2 KB for minutes); new inputs it finds
 # are kept in $(FUZZ_BUILD)/NAME-corpus for the next run, an input that fails
-# in $(FUZZ_BUILD)/crash-*. The text readers
-# link the glyph tables that the build generates, and run in a scratch folder
-# of their own (so their corpus folders are given as absolute paths).
+# in $(FUZZ_BUILD)/crash-*. The text readers run in a scratch folder of their
+# own, so every folder is given as an absolute path.
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
-FUZZ_FLAGS     = -std=c++20 -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.
-FUZZ_SOURCES   = tests/fuzz/bitmap_fuzz.cpp image/bitmap.cpp platform/graph.cpp platform/runerror.cpp \
-  $(wildcard platform/device_fonts*.cpp) hosts/null/null_host.cpp
-FUZZ_TEXT_SOURCES = tests/fuzz/fuzz_support.cpp hosts/null/null_host.cpp platform/press_queue.cpp game/word_lists.cpp game/play.cpp $(wildcard screen/*.cpp) \
-  image/bitmap.cpp $(wildcard text/*.cpp) platform/graph.cpp platform/random.cpp platform/runerror.cpp \
-  $(wildcard platform/device_fonts*.cpp) $(BUILD)/text/*_glyphs.cpp
-FUZZ_RUN = -max_total_time=$$(( $(FUZZ_SECONDS) / 3 )) -timeout=10 -print_final_stats=1 \
+FUZZ_RUN = -max_total_time=$$(( $(FUZZ_SECONDS) / 3 )) -len_control=0 -timeout=10 -print_final_stats=1 \
   -artifact_prefix=$(abspath $(FUZZ_BUILD))/
+# Each target with its longest input in bytes, and its own options: the
+# bitmap loader's error stop prints its message for nearly every input, so
+# that target's stderr is closed (-close_fd_mask=2; the sanitizers' and
+# libFuzzer's reports still come through).
+FUZZ_TARGETS = bitmap:40000:-close_fd_mask=2 word_lists:20000 alpha:200
 
 .PHONY: fuzz
-fuzz: build
+fuzz: deps
 	$(call install_packages,$(FUZZ_PACKAGES))
-	mkdir -p $(FUZZ_BUILD)/bitmap-corpus $(FUZZ_BUILD)/word_lists-corpus $(FUZZ_BUILD)/alpha-corpus
-	clang++ $(FUZZ_FLAGS) $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/bitmap_fuzz
-	clang++ $(FUZZ_FLAGS) tests/fuzz/word_lists_fuzz.cpp $(FUZZ_TEXT_SOURCES) -o $(FUZZ_BUILD)/word_lists_fuzz
-	clang++ $(FUZZ_FLAGS) tests/fuzz/alpha_fuzz.cpp $(FUZZ_TEXT_SOURCES) -o $(FUZZ_BUILD)/alpha_fuzz
-	$(FUZZ_BUILD)/bitmap_fuzz $(FUZZ_RUN) -max_len=40000 $(FUZZ_BUILD)/bitmap-corpus tests/fuzz/bitmap_seeds
-	$(FUZZ_BUILD)/word_lists_fuzz $(FUZZ_RUN) -max_len=20000 \
-	  $(abspath $(FUZZ_BUILD)/word_lists-corpus tests/fuzz/word_lists_seeds)
-	$(FUZZ_BUILD)/alpha_fuzz $(FUZZ_RUN) -max_len=200 $(abspath $(FUZZ_BUILD)/alpha-corpus tests/fuzz/alpha_seeds)
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g" -DCMAKE_C_FLAGS="-O1 -g" \
+	  -DKALUNDO_FUZZ=ON -DBUILD_TESTING=OFF -DKALUNDO_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	  name=$${target%%:*}; rest=$${target#*:}; max_len=$${rest%%:*}; options=$${rest#$$max_len}; \
+	  mkdir -p $(FUZZ_BUILD)/$$name-corpus; echo "== $${name}_fuzz"; \
+	  $(FUZZ_BUILD)/$${name}_fuzz $(FUZZ_RUN) -max_len=$$max_len $${options#:} \
+	    $(abspath $(FUZZ_BUILD))/$$name-corpus $(abspath tests/fuzz)/$${name}_seeds; \
+	done
 
 # The Debian package kalundo_<version>_<arch>.deb in the project root, built
 # as Debian builds packages (its compiler and linker flags, all hardening, the
