@@ -5,8 +5,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-# What building needs, and what the window and sound tests need besides.
-BUILD_PACKAGES = cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+# What building the game needs, what building its tests and benchmarks needs
+# besides, and what the window and sound tests need.
+GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev libpng-dev
+BUILD_PACKAGES = $(GAME_PACKAGES) libgtest-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db
 # What making and checking the Debian package needs besides building.
 DEB_PACKAGES   = dpkg-dev file lintian desktop-file-utils appstream man-db
@@ -101,9 +103,19 @@ fuzz: deps
 
 # The Debian package kalundo_<version>_<arch>.deb in the project root, built
 # as Debian builds packages (its compiler and linker flags, all hardening, the
-# /usr prefix), then checked by lintian, which must find no error.
+# /usr prefix), then checked by lintian, which must find no error. It is
+# configured without the tests, with GoogleTest and Google Benchmark hidden
+# from CMake, so a packager's build that has neither is checked with it.
+# The same sources give the same bytes in any folder and under any umask:
+# the date of every file is that of the last commit (or, outside git, of
+# packaging/changelog), the source folder is mapped to "." in the program
+# (Debian's reproducible flags), the install rules give every file its mode,
+# and CPack runs under umask 022, which gives the folders and the package's
+# own members theirs. `make deb-twice` checks it.
 DEB_BUILD ?= build-deb
-DEB_FLAGS  = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+DEB_FLAGS  = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all" dpkg-buildflags --get
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+  date -d "$$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
 # Debian's compiler and linker flags handed to a cmake configure.
 DEB_CMAKE_FLAGS = -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
   -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
@@ -130,17 +142,20 @@ packager-builds: deps
 	  { grep -E -A3 'error|warning' $(PACKAGER_BUILD)-dpkg/build.log | head -40; exit 1; }
 	@echo "all packager builds are clean"
 
-.PHONY: deb
+.PHONY: deb deb-twice
 deb:
-	$(call install_packages,$(BUILD_PACKAGES) $(DEB_PACKAGES))
+	$(call install_packages,$(GAME_PACKAGES) $(DEB_PACKAGES))
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-	  $(DEB_CMAKE_FLAGS) \
-	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DKALUNDO_WERROR=ON
-	cmake --build $(DEB_BUILD) -j $(JOBS) --target kalundo kalundo-docs
+	  $(DEB_CMAKE_FLAGS) -DKALUNDO_WERROR=ON \
+	  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build $(DEB_BUILD) -j $(JOBS)
 	rm -f $(DEB_BUILD)/kalundo_*.deb
-	cd $(DEB_BUILD) && cpack -G DEB
+	cd $(DEB_BUILD) && umask 022 && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 	cp $(DEB_BUILD)/kalundo_*.deb .
 	lintian --fail-on error $(DEB_BUILD)/kalundo_*.deb
+
+deb-twice:
+	JOBS=$(JOBS) tools/deb_twice.sh
 
 # The game in the browser: built with emscripten into $(WEB_BUILD), served
 # on 127.0.0.1 by `make play-web`, tested in headless Chromium by `make

@@ -64,10 +64,6 @@ foreach(doc kalundo.6 changelog)
 endforeach()
 add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/changelog.gz)
 
-# Whatever the umask of the one installing, the folders made are readable by all.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 if(TARGET kalundo)
   install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})
 endif()
@@ -123,5 +119,4 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip_notes.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Everything a plain install gives, and the Debian files.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Kalundo;ALL;/" "${CMAKE_BINARY_DIR};Kalundo;debian;/")
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 include(CPack)
