@@ -105,7 +105,9 @@ fuzz: deps
 # as Debian builds packages (its compiler and linker flags, all hardening, the
 # /usr prefix), then checked by lintian, which must find no error. It is
 # configured without the tests, with GoogleTest and Google Benchmark hidden
-# from CMake, so a packager's build that has neither is checked with it.
+# from CMake (a find_package of either would fail; without one, CMake would
+# warn that the two settings went unused), so a packager's build that has
+# neither is checked with it.
 # The same sources give the same bytes in any folder and under any umask:
 # the date of every file is that of the last commit (or, outside git, of
 # packaging/changelog), the source folder is mapped to "." in the program
@@ -145,7 +147,7 @@ packager-builds: deps
 .PHONY: deb deb-twice
 deb:
 	$(call install_packages,$(GAME_PACKAGES) $(DEB_PACKAGES))
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+	cmake --no-warn-unused-cli -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 	  $(DEB_CMAKE_FLAGS) -DKALUNDO_WERROR=ON \
 	  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build $(DEB_BUILD) -j $(JOBS)
