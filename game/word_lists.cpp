@@ -4,10 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include "game/game_state.h"
+#include "game/list_reader.h"
 #include "platform/random.h"
 #include "platform/runerror.h"
-
-enum : int { CarriageReturn = 13, LineFeed = 10, CtrlZ = 26 };
 
 static char ListName[16];  // "LISTE" + number + ".TXT" of the current game
 
@@ -16,40 +15,6 @@ static void ListError(uint16_t number, const char *operation, const char *detail
     char location[96];
     std::snprintf(location, sizeof location, "%s %s%s", operation, ListName, detail);
     RunError(number, location);
-}
-
-// True when no line is left: the file is at its physical end or the next
-// character is a Ctrl-Z. *failed is set when the file could not be read.
-static bool ListAtEnd(FILE *file, bool *failed)
-{
-    int c = std::getc(file);
-    *failed = c == EOF && std::ferror(file);
-    if (c == EOF) return true;
-    std::ungetc(c, file);
-    return c == CtrlZ;
-}
-
-// Reads one line into *line: up to a CR (and the LF right after it), a Ctrl-Z,
-// or the end of the file; only the first 255 characters are kept. Returns
-// false when the file could not be read.
-static bool ReadListLine(FILE *file, Str255 *line)
-{
-    line->Length = 0;
-    for (;;) {
-        int c = std::getc(file);
-        if (c == EOF) return !std::ferror(file);
-        if (c == CtrlZ) {
-            // The end-of-file mark ends the line and the list; leave it for the end test.
-            std::ungetc(c, file);
-            return true;
-        }
-        if (c == CarriageReturn) {
-            int next = std::getc(file);
-            if (next != LineFeed && next != EOF) std::ungetc(next, file);
-            return !std::ferror(file);
-        }
-        if (line->Length < 255) line->Chars[line->Length++] = static_cast<uint8_t>(c);
-    }
 }
 
 void LoadWordList()

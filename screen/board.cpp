@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "platform/graph.h"
 #include "platform/runerror.h"
+#include "screen/key_labels.h"
 #include "text/text.h"
 
 // The score box's corners, set at every draw.
@@ -42,34 +43,22 @@ void DrawBevelButton(int16_t x, int16_t y)
     DrawRaisedBox(x, y, x + 30, y + 30);
 }
 
-enum : int { LabelBufferSize = 28, CtrlZ = 26 };
-
-// Reads the key labels: every byte of ALPHA.TXT up to its end or a Ctrl-Z,
-// line ends included, into positions 1..28. Bytes past the 28th are left unread.
-// Returns how many were read; positions after them are blanks.
-static int ReadKeyLabels(uint8_t labels[LabelBufferSize + 1])
+// Reads ALPHA.TXT's labels into positions 1..28; a file that cannot be opened,
+// read or closed stops the run.
+static void ReadAlphaFile(uint8_t labels[KeyLabelBufferSize + 1])
 {
-    for (int i = 0; i <= LabelBufferSize; ++i) labels[i] = ' ';
     FILE *file = std::fopen("ALPHA.TXT", "rb");
     if (!file) RunError(OpenErrorNumber(errno), "opening ALPHA.TXT");
-    int n = 0;
-    while (n < LabelBufferSize) {
-        int c = std::getc(file);
-        if (c == EOF) {
-            if (std::ferror(file)) RunError(ReadErrorNumber(file), "reading ALPHA.TXT");
-            break;
-        }
-        if (c == CtrlZ) break;
-        labels[++n] = static_cast<uint8_t>(c);
-    }
+    bool failed = false;
+    ReadKeyLabels(file, labels, &failed);
+    if (failed) RunError(ReadErrorNumber(file), "reading ALPHA.TXT");
     if (std::fclose(file) != 0) RunError(OpenErrorNumber(errno), "closing ALPHA.TXT");
-    return n;
 }
 
 void DrawKeyboard(int16_t x0, int16_t y0)
 {
-    uint8_t labels[LabelBufferSize + 1];
-    ReadKeyLabels(labels);
+    uint8_t labels[KeyLabelBufferSize + 1];
+    ReadAlphaFile(labels);
     // Column by column, top to bottom: the key drawn later paints its white
     // bands over the shared edge line of the key drawn before.
     for (int16_t c = 0; c < 6; ++c)

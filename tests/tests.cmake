@@ -5,6 +5,11 @@
 
 find_package(X11)
 
+# kalundo-lists' tests call its library and run the program.
+target_link_libraries(kalundo_tests PRIVATE kalundo_lists)
+target_compile_definitions(kalundo_tests PRIVATE KALUNDO_LISTS="$<TARGET_FILE:kalundo-lists>")
+add_dependencies(kalundo_tests kalundo-lists)
+
 # Finds the tones in a sound capture and checks them against a run's tunes.
 add_executable(kalundo-tones tests/window/tones.cpp)
 

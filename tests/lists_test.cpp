@@ -1,0 +1,368 @@
+// kalundo-lists: `check` on folders with one fault each (the file and line it
+// names, its exit status), `make` on a table of word files (refused with the
+// line, or written as lists that pass `check` and give every word the same
+// chance by the game's draw rule), and made folders played by the harness.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include "tests/harness.h"
+#include "tools/lists/lists.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int Status;
+    std::string Output;  // stdout and stderr together
+};
+
+std::string Quote(const std::string &text)
+{
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs kalundo-lists with `args` in the folder `cwd`, stopped after 30 s.
+ToolRun RunLists(const std::vector<std::string> &args, const std::string &cwd)
+{
+    static int runs = 0;
+    std::string out = std::string(KALUNDO_BINARY_DIR) + "/test-fixtures/lists-out-" + std::to_string(getpid()) + "-" +
+                      std::to_string(++runs);
+    fs::create_directories(fs::path(out).parent_path());
+    std::string command = "cd " + Quote(cwd) + " && timeout -k 5 30 " + Quote(KALUNDO_LISTS);
+    for (const std::string &arg : args) command += " " + Quote(arg);
+    command += " >" + Quote(out) + " 2>&1";
+    int status = std::system(command.c_str());
+    std::stringstream text;
+    text << std::ifstream(out).rdbuf();
+    fs::remove(out);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+std::string ReadBytes(const std::string &path)
+{
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+// Words of letters only, all different: "BAAB", "BABA", ...
+std::vector<std::string> DistinctWords(int count)
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i) {
+        std::string word = "B";
+        for (int n = i, k = 0; k < 3; ++k, n /= 26) word += static_cast<char>('A' + n % 26);
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::string Lines(const std::vector<std::string> &words, const char *end = "\n")
+{
+    std::string out;
+    for (const std::string &word : words) out += word + end;
+    return out;
+}
+
+// The lists of a folder as a DOS reader takes them: every line ends in CR LF.
+// Fails the test when a list does not end its lines so.
+std::vector<std::vector<std::string>> ReadLists(const std::string &folder)
+{
+    std::vector<std::vector<std::string>> lists;
+    for (int i = 1; i <= 30; ++i) {
+        std::string bytes = ReadBytes(folder + "/LISTE" + std::to_string(i) + ".TXT");
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find("\r\n", start);
+            if (end == std::string::npos) {
+                ADD_FAILURE() << "LISTE" << i << ".TXT does not end its last line in CR LF";
+                break;
+            }
+            lines.push_back(bytes.substr(start, end - start));
+            start = end + 2;
+        }
+        lists.push_back(lines);
+    }
+    return lists;
+}
+
+// Each word's chance of being drawn by the game's rule (a list in 30, then a
+// line of it), as a fraction over a common denominator: word -> numerator.
+std::map<std::string, uint64_t> Chances(const std::vector<std::vector<std::string>> &lists)
+{
+    uint64_t common = 1;
+    for (const auto &list : lists)
+        if (!list.empty()) common = std::lcm(common, static_cast<uint64_t>(list.size()));
+    std::map<std::string, uint64_t> chances;
+    for (const auto &list : lists)
+        for (const std::string &line : list) chances[line] += common / list.size();
+    return chances;
+}
+
+}  // namespace
+
+TEST(ListsCheck, TheShippedDataPasses)
+{
+    ToolRun run = RunLists({"check", std::string(KALUNDO_SOURCE_DIR) + "/data"}, KALUNDO_BINARY_DIR);
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("every game plays as meant"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("mend:"), std::string::npos) << run.Output;
+}
+
+TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
+{
+    const std::string dropped = "\x01";  // the file is removed
+    struct Case {
+        const char *name;
+        const char *file;
+        std::string bytes;
+        int status;  // 1 for one problem, 2 for two (the folder's exit status is 1), 0 for none
+        const char *where;  // how the finding starts: "FILE:LINE: " or "FILE: "
+        const char *says;   // a part of what it says
+    };
+    std::string longList;
+    for (int i = 1; i <= 201; ++i) longList += "GATO" + std::string(1, static_cast<char>('A' + i % 26)) + "\r\n";
+    const std::vector<Case> cases = {
+        // A file of LF line ends is one line, so its list is also a single line.
+        {"lf-endings", "LISTE4.TXT", "GATO\nPERRO\nRATON\n", 2, "LISTE4.TXT:1: ", "LF alone"},
+        {"lf-last-line", "LISTE4.TXT", "GATO\r\nPERRO\n", 1, "LISTE4.TXT:2: ", "LF alone"},
+        {"blank-line", "LISTE5.TXT", "GATO\r\n\r\nPERRO\r\n", 1, "LISTE5.TXT:2: ", "blank line"},
+        {"small-accented", "LISTE6.TXT", "GATO\r\ncami\xC3\xB3n\r\n", 1, "LISTE6.TXT:2: ", "write it as CAMION"},
+        {"space", "LISTE6.TXT", "OSO POLAR\r\nGATO\r\n", 1, "LISTE6.TXT:1: ", "write it as OSO-POLAR"},
+        {"digit", "LISTE6.TXT", "GATO\r\nR2D2\r\n", 1, "LISTE6.TXT:2: ", "cannot be won"},
+        {"one-letter", "LISTE10.TXT", "GATO\r\nA\r\n", 1, "LISTE10.TXT:2: ", "won without a click"},
+        {"single-line", "LISTE7.TXT", "GATO\r\n", 1, "LISTE7.TXT:1: ", "single line"},
+        {"no-line", "LISTE8.TXT", "", 1, "LISTE8.TXT: ", "Runtime error 100"},
+        {"201-lines", "LISTE9.TXT", longList, 1, "LISTE9.TXT:201: ", "201 lines"},
+        {"long-line", "LISTE11.TXT", std::string(300, 'G') + "\r\nGATO\r\n", 1, "LISTE11.TXT:1: ", "300 characters"},
+        {"ctrl-z", "LISTE12.TXT", "GATO\r\nPERRO\r\n\x1aRATON\r\n", 1, "LISTE12.TXT:2: ", "Ctrl-Z"},
+        {"missing-list", "LISTE17.TXT", dropped, 1, "LISTE17.TXT: ", "Runtime error 002"},
+        {"alpha-short", "ALPHA.TXT", "ABCDEF\r\n", 1, "ALPHA.TXT:1: ", "holds 8 characters"},
+        {"alpha-order", "ALPHA.TXT", "QWERTYUIOPASDFGHJKLZXCVBNM", 1, "ALPHA.TXT:1: ", "the A key shows Q"},
+        {"alpha-missing", "ALPHA.TXT", dropped, 1, "ALPHA.TXT: ", "Runtime error 002"},
+        {"picture-missing", "jambe.bmp", dropped, 1, "jambe.bmp: ", "legs"},
+        // Read as meant: a note, and the folder passes.
+        {"cr-alone", "LISTE13.TXT", "GATO\rPERRO\r", 0, "LISTE13.TXT:1: note: ", "CR alone"},
+        {"no-last-line-end", "LISTE14.TXT", "GATO\r\nPERRO", 0, "LISTE14.TXT:2: note: ", "no line end"},
+        {"ctrl-z-at-end", "LISTE15.TXT", "GATO\r\nPERRO\r\n\x1a", 0, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-check-") + c.name);
+        CopyShippedData(dir);
+        if (c.bytes == dropped)
+            fs::remove(fs::path(dir) / c.file);
+        else
+            WriteFile(dir, c.file, c.bytes);
+        ToolRun run = RunLists({"check", dir}, dir);
+        EXPECT_EQ(run.Status, c.status ? 1 : 0) << run.Output;
+        // The fault is named at the start of a line, and it is the folder's
+        // only problem (the LF file's two are both true).
+        std::string where = std::string("\n") + c.where;
+        size_t at = ("\n" + run.Output).find(where);
+        ASSERT_NE(at, std::string::npos) << run.Output;
+        size_t mend = run.Output.find("\n    mend:", at);
+        std::string finding = run.Output.substr(at, run.Output.find('\n', mend + 1) - at);
+        EXPECT_NE(finding.find(c.says), std::string::npos) << run.Output;
+        const char *summary = c.status == 2 ? ": 2 problems" : c.status ? ": 1 problem" : "every game plays as meant";
+        EXPECT_NE(run.Output.find(summary), std::string::npos)
+            << run.Output;
+    }
+}
+
+TEST(ListsCheck, WithoutAFolderItChecksTheFolderTheGamePlaysHere)
+{
+    std::string dir = MakeFixtureDir("lists-check-here");
+    CopyShippedData(dir);
+    WriteFile(dir, "LISTE3.TXT", "GATO\n");
+    ToolRun run = RunLists({"check"}, dir);
+    EXPECT_EQ(run.Status, 1) << run.Output;
+    EXPECT_NE(run.Output.find("\nLISTE3.TXT:1: "), std::string::npos) << run.Output;
+}
+
+namespace {
+
+struct MakeCase {
+    const char *name;
+    std::string words;                   // the words file
+    std::vector<std::string> expected;   // the game's words, or the refused line's number
+    int refusedLine;                     // 0 when the lists are made
+};
+
+const std::vector<MakeCase> &MakeCases()
+{
+    static const std::vector<MakeCase> cases = {
+        {"lf", "gato\nperro\nrat\xC3\xB3n\n", {"GATO", "PERRO", "RATON"}, 0},
+        {"crlf", "GATO\r\nPERRO\r\nRATON\r\n", {"GATO", "PERRO", "RATON"}, 0},
+        {"no-last-line-end", "gato\nperro", {"GATO", "PERRO"}, 0},
+        {"utf8-accents",
+         "cami\xC3\xB3n\nni\xC3\xB1o\ncig\xC3\xBC" "e\xC3\xB1" "a\n\xC3\x89LITE\nfa\xC3\xA7" "ade\nstra\xC3\x9F" "e\n"
+         "\xC5\x93uvre\n\xC5\x81\xC3\xB3" "d\xC5\xBA\n",
+         {"CAMION", "NINO", "CIGUENA", "ELITE", "FACADE", "STRASSE", "OEUVRE", "LODZ"}, 0},
+        {"decomposed-accents", "camio\xCC\x81n\n", {"CAMION"}, 0},
+        {"windows-latin", "cami\xF3n\r\nni\xF1o\r\n", {"CAMION", "NINO"}, 0},
+        {"byte-order-mark", "\xEF\xBB\xBFgato\nperro\n", {"GATO", "PERRO"}, 0},
+        {"blanks-and-repeats", "\n  gato \n\nGATO\ngat\xC3\xB3\nperro\n \t\n\n", {"GATO", "PERRO"}, 0},
+        {"spaces-and-dashes", "oso polar\nperro  caliente\n - guion - \nabre-latas\n",
+         {"OSO-POLAR", "PERRO-CALIENTE", "GUION", "ABRE-LATAS"}, 0},
+        {"one-word", "sol\n", {"SOL"}, 0},
+        {"seven-words", "uno\ndos\ntres\ncuatro\ncinco\nseis\nsiete\n",
+         {"UNO", "DOS", "TRES", "CUATRO", "CINCO", "SEIS", "SIETE"}, 0},
+        {"6000-words", Lines(DistinctWords(6000)), DistinctWords(6000), 0},
+        {"a-digit", "gato\n4x4\nperro\n", {}, 2},
+        {"a-question", "gato\nperro\n\xC2\xBFqu\xC3\xA9?\n", {}, 3},
+        {"one-letter", "gato\ny\n", {}, 2},
+        {"only-dashes", "gato\n--\n", {}, 2},
+        {"greek", "gato\n\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1\n", {}, 2},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(ListsMake, WordFilesBecomeListsThatPassCheckWithEveryWordAsLikely)
+{
+    for (const MakeCase &c : MakeCases()) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-make-") + c.name);
+        WriteFile(dir, "words.txt", c.words);
+        std::string folder = dir + "/made/kalundo";
+        ToolRun run = RunLists({"make", "words.txt", folder}, dir);
+        if (c.refusedLine) {
+            EXPECT_EQ(run.Status, 1) << run.Output;
+            EXPECT_NE(run.Output.find("words.txt:" + std::to_string(c.refusedLine) + ": "), std::string::npos)
+                << run.Output;
+            EXPECT_FALSE(fs::exists(dir + "/made")) << "something was written";
+            continue;
+        }
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        // The shipped ALPHA.TXT and pictures, as they are.
+        for (const char *name : {"ALPHA.TXT", "tete.bmp", "corps.bmp", "bras1.bmp", "bras2.bmp", "jambe.bmp"})
+            EXPECT_EQ(ReadBytes(folder + "/" + name), ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/" + name))
+                << name;
+        std::vector<std::vector<std::string>> lists = ReadLists(folder);
+        for (const auto &list : lists) {
+            EXPECT_GE(list.size(), 2u);
+            EXPECT_LE(list.size(), 200u);
+        }
+        // Exactly the teacher's words, each as likely as every other.
+        std::map<std::string, uint64_t> chances = Chances(lists);
+        std::set<std::string> drawn, expected(c.expected.begin(), c.expected.end());
+        for (const auto &[word, chance] : chances) drawn.insert(word);
+        EXPECT_EQ(drawn, expected);
+        for (const auto &[word, chance] : chances) EXPECT_EQ(chance, chances.begin()->second) << word;
+        ToolRun check = RunLists({"check", folder}, dir);
+        EXPECT_EQ(check.Status, 0) << check.Output;
+    }
+}
+
+TEST(ListsMake, AFileWithNoWordOrTooManyIsRefused)
+{
+    for (const std::string &words : {std::string("\n\n  \n"), Lines(DistinctWords(6001))}) {
+        std::string dir = MakeFixtureDir("lists-make-refused");
+        WriteFile(dir, "words.txt", words);
+        ToolRun run = RunLists({"make", "words.txt", "out"}, dir);
+        EXPECT_EQ(run.Status, 1) << run.Output;
+        EXPECT_NE(run.Output.find("nothing was written"), std::string::npos) << run.Output;
+        EXPECT_FALSE(fs::exists(dir + "/out"));
+    }
+}
+
+// Word counts whose thirty lists cannot give every word exactly the same
+// chance (a count with a prime factor above 200 and no list length to match
+// it): the most likely word is then at most 1 % more likely than the least.
+TEST(ListsMake, CountsThatDoNotShareOutExactlyComeWithin1Percent)
+{
+    std::vector<int> counts;
+    for (int n = 1; n <= 6000; n += n < 400 ? 1 : 13) counts.push_back(n);
+    for (int n : {211, 3001, 4999, 5987, 5999}) counts.push_back(n);
+    for (int n : counts) {
+        std::vector<std::string> words = DistinctWords(n);
+        MadeLists made = MakeLists(Lines(words));
+        ASSERT_TRUE(made.Refused.empty() && made.Error.empty()) << n;
+        std::vector<std::vector<std::string>> lists(made.Lists, made.Lists + 30);
+        for (const auto &list : lists) ASSERT_TRUE(list.size() >= 2 && list.size() <= 200) << n;
+        std::map<std::string, uint64_t> chances = Chances(lists);
+        ASSERT_EQ(chances.size(), static_cast<size_t>(n));
+        uint64_t most = 0, least = UINT64_MAX;
+        for (const auto &[word, chance] : chances) most = std::max(most, chance), least = std::min(least, chance);
+        EXPECT_LE(most * 100, least * 101) << n << " words";
+        // Every count up to 200 shares out exactly.
+        if (n <= 200) {
+            EXPECT_EQ(most, least) << n << " words";
+        }
+        EXPECT_NEAR(made.Spread, static_cast<double>(most) / least, 1e-9) << n << " words";
+    }
+}
+
+namespace {
+
+// The word area (250, 124)-(639, 200) of a run's last screen.
+std::vector<uint8_t> WordArea(const SimRun &run)
+{
+    std::vector<uint8_t> area;
+    if (run.Screen.size() != 640u * 480u) return area;
+    for (int y = 124; y <= 200; ++y)
+        for (int x = 250; x < 640; ++x) area.push_back(ScreenAt(run.Screen, x, y));
+    return area;
+}
+
+// The secret of a run's first game, as the board shows it: the end key
+// clicked at once ends the game and the run, and the word area then shows
+// the whole secret.
+std::vector<uint8_t> FirstSecretShown(const std::string &folder, uint64_t seed)
+{
+    SimRun run = RunSim(folder, seed, KeyClicks("."));
+    EXPECT_EQ(run.ExitStatus, 0) << run.Output;
+    return WordArea(run);
+}
+
+}  // namespace
+
+TEST(ListsMake, TheHarnessDrawsTheTeachersWordsOnlyAndEveryOne)
+{
+    struct Case {
+        const char *name;
+        std::string words;
+        std::vector<std::string> shown;  // how the game writes them
+    };
+    const std::vector<Case> cases = {
+        {"accents-lf", "cami\xC3\xB3n\nni\xC3\xB1o\ngato\nPerro\ngato\n", {"CAMION", "NINO", "GATO", "PERRO"}},
+        {"one-word", "sol", {"SOL"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-play-") + c.name);
+        WriteFile(dir, "words.txt", c.words);
+        ASSERT_EQ(RunLists({"make", "words.txt", "made"}, dir).Status, 0);
+        // Each word on its own: a folder whose every list holds only it.
+        std::vector<std::vector<uint8_t>> alone;
+        for (const std::string &word : c.shown) {
+            std::string only = MakeFixtureDir(std::string("lists-play-") + c.name + "-" + word);
+            CopyShippedData(only);
+            for (int i = 1; i <= 30; ++i) WriteFile(only, "LISTE" + std::to_string(i) + ".TXT", word + "\r\n" + word + "\r\n");
+            alone.push_back(FirstSecretShown(only, 1));
+            ASSERT_FALSE(alone.back().empty());
+        }
+        std::set<size_t> seen;
+        for (uint64_t seed = 1; seed <= 60 && seen.size() < c.shown.size(); ++seed) {
+            std::vector<uint8_t> shown = FirstSecretShown(dir + "/made", seed);
+            size_t which = 0;
+            while (which < alone.size() && alone[which] != shown) ++which;
+            ASSERT_LT(which, alone.size()) << "seed " << seed << " drew a word that is none of the teacher's";
+            seen.insert(which);
+        }
+        EXPECT_EQ(seen.size(), c.shown.size()) << "60 games did not draw every word";
+    }
+}

@@ -1,0 +1,23 @@
+# Writes OUTPUT, a C++ source holding the shipped ALPHA.TXT and the five
+# pictures as byte arrays, for kalundo-lists make. Run as
+#   cmake -DDATA=<data folder> -DOUTPUT=<file> -P embed.cmake
+set(files ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe.bmp)
+set(text "// Written by tools/lists/embed.cmake from data/: the files that every folder\n")
+string(APPEND text "// made by kalundo-lists make holds besides its lists.\n")
+string(APPEND text "#include \"tools/lists/shipped.h\"\n\n")
+set(table "")
+set(index 0)
+foreach(file IN LISTS files)
+  file(READ ${DATA}/${file} hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
+  string(APPEND text "static const unsigned char File${index}[${size}] = {\n${bytes}};\n")
+  string(APPEND table "    {\"${file}\", File${index}, ${size}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND text "\nconst ShippedFile ShippedFiles[ShippedFileCount] = {\n${table}};\n")
+file(WRITE ${OUTPUT}.new "${text}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

@@ -1,0 +1,28 @@
+# kalundo-lists: the checks and the making of word lists as a library (for the
+# program and the page) and the program itself. Included from CMakeLists.txt.
+#
+# The library reads lists and key labels with the game's own readers
+# (game/list_reader.cpp, screen/key_labels.cpp, in kalundo_core).
+add_library(kalundo_lists STATIC tools/lists/check.cpp tools/lists/make.cpp)
+target_include_directories(kalundo_lists PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(kalundo_lists PUBLIC kalundo_core)
+
+if(EMSCRIPTEN)
+  return()
+endif()
+
+# The shipped ALPHA.TXT and pictures, built into the program.
+set(KALUNDO_SHIPPED_FILES ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe.bmp)
+list(TRANSFORM KALUNDO_SHIPPED_FILES PREPEND ${CMAKE_SOURCE_DIR}/data/ OUTPUT_VARIABLE KALUNDO_SHIPPED_PATHS)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/tools/lists/shipped.cpp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tools/lists
+  COMMAND ${CMAKE_COMMAND} -DDATA=${CMAKE_SOURCE_DIR}/data -DOUTPUT=${CMAKE_BINARY_DIR}/tools/lists/shipped.cpp
+    -P ${CMAKE_SOURCE_DIR}/tools/lists/embed.cmake
+  DEPENDS ${KALUNDO_SHIPPED_PATHS} ${CMAKE_SOURCE_DIR}/tools/lists/embed.cmake
+  COMMENT "Building the shipped ALPHA.TXT and pictures into kalundo-lists"
+  VERBATIM)
+
+add_executable(kalundo-lists tools/lists/main.cpp ${CMAKE_BINARY_DIR}/tools/lists/shipped.cpp)
+target_link_libraries(kalundo-lists PRIVATE kalundo_lists)
+target_compile_definitions(kalundo-lists PRIVATE KALUNDO_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,102 @@
+// kalundo-lists' two jobs, shared by the program and the page: checking a data
+// folder with the game's own readers, and making the thirty word lists from a
+// teacher's plain file of words.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum : int { ListCount = 30, MostLinesPerList = 200, MostWords = ListCount * MostLinesPerList };
+
+// One thing `CheckFolder` found. A problem means some game would not play as
+// the lists' author meant; a note is read by the game as meant all the same.
+struct ListFinding {
+    std::string File;  // "LISTE3.TXT", "ALPHA.TXT", "tete.bmp"; empty for the folder itself
+    int Line;          // the line as the game counts it, from 1; 0 for the whole file
+    bool Problem;      // false for a note
+    std::string What;  // what is there and what the game does with it
+    std::string Mend;  // how to mend it
+};
+
+struct FolderCheck {
+    std::vector<ListFinding> Findings;  // in the order of the files, then of their lines
+    int Problems;                       // findings that are problems
+    int Words;                          // entries of the thirty lists the game can draw
+};
+
+// Reads every file the game reads in `folder` (the thirty lists, ALPHA.TXT,
+// the five pictures) as the game reads it and says what each game would meet.
+// Called by `kalundo-lists check` and by the page; reads, never writes.
+FolderCheck CheckFolder(const std::string &folder);
+
+// One finding as the program prints it: "FILE:LINE: what" and "  mend: ...".
+std::string FindingText(const ListFinding &finding);
+// The summary line for a checked folder named `folder`.
+std::string CheckSummary(const std::string &folder, const FolderCheck &check);
+
+// A line of the teacher's file that cannot become a word of the game.
+struct RefusedWord {
+    int Line;             // the line of the words file, from 1
+    std::string Text;     // the line as written (UTF-8)
+    std::string Reason;   // why, and how to mend it
+};
+
+// How the words are spread over the thirty lists: Copies of every word in
+// turn, the first LongLists lists holding Lines + 1 lines and the others
+// Lines lines.
+struct ListPlan {
+    int Copies;
+    int Lines;
+    int LongLists;
+};
+
+struct MadeLists {
+    std::vector<RefusedWord> Refused;    // empty when the lists were made
+    std::string Error;                   // a fault of the whole file (no word, too many); empty otherwise
+    std::vector<std::string> Words;      // the game's form of every word, in file order, repeats dropped
+    ListPlan Plan;
+    std::vector<std::string> Lists[ListCount];  // the lines of LISTE1.TXT .. LISTE30.TXT
+    // How much more likely the most likely word is than the least likely:
+    // 1 when every word is exactly as likely as every other.
+    double Spread;
+};
+
+// The game's form of one word as a teacher writes it: small letters made
+// capitals, accents and other marks taken off ("camión" -> "CAMION", "ß" ->
+// "SS"), a space or run of spaces between two parts made one "-". `word` is
+// the line's characters as Unicode code points, without its line end. Returns
+// false with *reason set when it has no playable form; an empty line gives
+// true and an empty *form.
+bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string *reason);
+
+// True when `bytes` are well-formed UTF-8.
+bool IsUtf8(const std::string &bytes);
+// Splits a teacher's words file (UTF-8, or Windows' Latin alphabet when it is
+// not UTF-8; any line ends) into lines of code points.
+std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes);
+
+// The spread of `wordCount` words over the lists: exact when it can be, else
+// the closest, each list holding 2 to 200 lines. *spread as in MadeLists.
+// wordCount is 1 to MostWords.
+ListPlan PlanLists(int wordCount, double *spread);
+
+// Makes the lists from the bytes of a words file. Blank lines and repeats are
+// dropped; any refused line, no word at all or more than MostWords words make
+// nothing (Refused or Error say why).
+MadeLists MakeLists(const std::string &wordFileBytes);
+
+// The bytes of a list file: every line ending in CR LF.
+std::string ListFileBytes(const std::vector<std::string> &lines);
+
+// Writes `bytes` into folder/name through a temporary file renamed into
+// place, so a file is either whole or as it was. False with *error set.
+bool WriteFolderFile(const std::string &folder, const std::string &name, const std::string &bytes,
+                     std::string *error);
+// Writes the thirty lists of `made` into `folder`, which must exist. False
+// with *error set when a file could not be written.
+bool WriteListFiles(const std::string &folder, const MadeLists &made, std::string *error);
+
+// The name of list number 1..30: "LISTE7.TXT".
+std::string ListFileName(int number);
+// The five pictures of the figure, in the order the figure is drawn.
+extern const char *const PictureNames[5];

@@ -1,0 +1,162 @@
+// kalundo-lists: checks a folder of the game's data as the game will read it,
+// and makes a complete folder for the game from a plain file of words.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include "platform/data_folder.h"
+#include "tools/lists/lists.h"
+#include "tools/lists/shipped.h"
+
+// The installed data folder as seen from the program's own folder; the build
+// sets it from the install layout, as for the game.
+#ifndef KALUNDO_DATA_FROM_PROGRAM
+#define KALUNDO_DATA_FROM_PROGRAM "../share/games/kalundo"
+#endif
+#ifndef KALUNDO_VERSION
+#define KALUNDO_VERSION ""
+#endif
+
+enum : int { ExitOk = 0, ExitProblems = 1, ExitUsage = 2 };
+
+static const char Usage[] =
+    "Usage: kalundo-lists check [FOLDER]\n"
+    "       kalundo-lists make WORDS FOLDER\n"
+    "\n"
+    "check  reads the word lists LISTE1.TXT to LISTE30.TXT, ALPHA.TXT and the five\n"
+    "       pictures of FOLDER as Kalundo reads them, and lists every problem a game\n"
+    "       would meet: its file, its line, what the game does with it, how to mend\n"
+    "       it. Without FOLDER, the folder Kalundo would play from here. Exit status\n"
+    "       0 when every game plays as meant, 1 otherwise.\n"
+    "make   turns WORDS, a text file of words, one a line (any line ends, UTF-8,\n"
+    "       small letters and accents welcome: camion, niño), into a folder that\n"
+    "       Kalundo plays: the thirty lists, every word as likely to be drawn as any\n"
+    "       other, with ALPHA.TXT and the pictures. Blank lines and repeats are\n"
+    "       dropped; a space between two parts of a word becomes a -, which the game\n"
+    "       shows from the start. A line that cannot be played is named with its\n"
+    "       line number and nothing is written. WORDS may be - for the standard\n"
+    "       input. FOLDER is made when it does not exist; its lists are replaced.\n"
+    "\n"
+    "To play your own words from the menu:\n"
+    "  kalundo-lists make words.txt ~/.local/share/kalundo\n"
+    "\n"
+    "  -h, --help     this help\n"
+    "      --version  the version\n";
+
+// The folder the game would play from when started in the current folder:
+// this one when it holds the game's files, otherwise the installed data.
+static std::string FolderTheGamePlays()
+{
+    if (HoldsGameFiles(".")) return ".";
+    std::string program = ProgramFolder();
+    if (!program.empty() && HoldsGameFiles(program + "/" + KALUNDO_DATA_FROM_PROGRAM))
+        return program + "/" + KALUNDO_DATA_FROM_PROGRAM;
+    return ".";
+}
+
+static int Check(const std::string &folder)
+{
+    struct stat info;
+    bool found = stat(folder.c_str(), &info) == 0;
+    if (!found || !S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "kalundo-lists: %s: %s\n", folder.c_str(), found ? "not a folder" : std::strerror(errno));
+        return ExitProblems;
+    }
+    FolderCheck check = CheckFolder(folder);
+    for (const ListFinding &finding : check.Findings) std::fputs(FindingText(finding).c_str(), stdout);
+    std::fputs(CheckSummary(folder, check).c_str(), stdout);
+    return check.Problems == 0 ? ExitOk : ExitProblems;
+}
+
+static bool ReadAll(const std::string &path, std::string *bytes)
+{
+    FILE *file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->append(buffer, n);
+    bool ok = !std::ferror(file);
+    if (file != stdin) std::fclose(file);
+    return ok;
+}
+
+// Makes `folder` and the folders above it that are missing.
+static bool MakeFolders(const std::string &folder)
+{
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        std::string part = folder.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+static int Make(const std::string &wordsPath, const std::string &folder)
+{
+    std::string bytes;
+    if (!ReadAll(wordsPath, &bytes)) {
+        std::fprintf(stderr, "kalundo-lists: %s: %s\n", wordsPath.c_str(), std::strerror(errno));
+        return ExitProblems;
+    }
+    const char *shownPath = wordsPath == "-" ? "(standard input)" : wordsPath.c_str();
+    MadeLists made = MakeLists(bytes);
+    if (!made.Refused.empty() || !made.Error.empty()) {
+        for (const RefusedWord &word : made.Refused)
+            std::fprintf(stderr, "%s:%d: \"%s\": %s\n", shownPath, word.Line, word.Text.c_str(), word.Reason.c_str());
+        if (!made.Error.empty()) std::fprintf(stderr, "%s: %s\n", shownPath, made.Error.c_str());
+        std::fprintf(stderr, "kalundo-lists: nothing was written to %s\n", folder.c_str());
+        return ExitProblems;
+    }
+    if (!MakeFolders(folder)) {
+        std::fprintf(stderr, "kalundo-lists: %s: %s\n", folder.c_str(), std::strerror(errno));
+        return ExitProblems;
+    }
+    std::string error;
+    bool ok = WriteListFiles(folder, made, &error);
+    for (int i = 0; ok && i < ShippedFileCount; ++i)
+        ok = WriteFolderFile(folder, ShippedFiles[i].Name,
+                             std::string(reinterpret_cast<const char *>(ShippedFiles[i].Bytes), ShippedFiles[i].Size),
+                             &error);
+    if (!ok) {
+        std::fprintf(stderr, "kalundo-lists: %s\n", error.c_str());
+        return ExitProblems;
+    }
+    size_t count = made.Words.size();
+    std::printf("%s: %zu %s in 30 lists of %d", folder.c_str(), count, count == 1 ? "word" : "words",
+                made.Plan.Lines);
+    if (made.Plan.LongLists > 0) std::printf(" or %d", made.Plan.Lines + 1);
+    std::printf(" lines, %d %s of each word; ", made.Plan.Copies, made.Plan.Copies == 1 ? "copy" : "copies");
+    if (made.Spread == 1.0)
+        std::printf("every word is exactly as likely to be drawn as any other\n");
+    else
+        std::printf("no word is more than %.2f%% more likely to be drawn than another\n", (made.Spread - 1) * 100);
+    // What was written is read back as the game reads it.
+    FolderCheck check = CheckFolder(folder);
+    for (const ListFinding &finding : check.Findings) std::fputs(FindingText(finding).c_str(), stdout);
+    std::fputs(CheckSummary(folder, check).c_str(), stdout);
+    return check.Problems == 0 ? ExitOk : ExitProblems;
+}
+
+int main(int argc, char **argv)
+{
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "-h" || command == "--help") {
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
+    if (command == "--version") {
+        std::printf("kalundo-lists %s\n", KALUNDO_VERSION);
+        return ExitOk;
+    }
+    if (command == "check" && argc <= 3) return Check(argc == 3 ? argv[2] : FolderTheGamePlays());
+    if (command == "make" && argc == 4) return Make(argv[2], argv[3]);
+    std::fputs(Usage, stderr);
+    return ExitUsage;
+}
