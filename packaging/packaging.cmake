@@ -6,11 +6,13 @@
 #
 # Under the prefix:
 #   bin/kalundo, or games/kalundo under /usr       the game
+#   bin/kalundo-lists, or games/kalundo-lists     checks word lists, makes them from a teacher's words
 #   share/games/kalundo/                           word lists, ALPHA.TXT, the five pictures
 #   share/applications/kalundo.desktop             the menu entry
 #   share/icons/hicolor/NxN/apps/kalundo.png       the icon
 #   share/metainfo/kalundo.metainfo.xml            the software centre's description
-#   share/man/man6/kalundo.6.gz                    the manual page
+#   share/man/man6/kalundo.6.gz                    the manual pages of the game
+#   share/man/man6/kalundo-lists.6.gz              and of kalundo-lists
 #   share/doc/kalundo/copyright                    the licence
 # and in the Debian package only (the install component `debian`):
 #   share/doc/kalundo/changelog.gz                 the Debian changelog
@@ -48,24 +50,32 @@ file(RELATIVE_PATH KALUNDO_DATA_FROM_PROGRAM /${KALUNDO_PROGRAM_DIR} /${KALUNDO_
 if(TARGET kalundo_sdl)
   target_compile_definitions(kalundo_sdl PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
 endif()
+if(TARGET kalundo-lists)
+  target_compile_definitions(kalundo-lists PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
+endif()
 
 # The manual page, the changelog and the metadata carry the version; the
 # first two are compressed as Debian wants them.
 set(KALUNDO_PACKAGING ${CMAKE_BINARY_DIR}/packaging)
 configure_file(packaging/kalundo.6 ${KALUNDO_PACKAGING}/kalundo.6 @ONLY)
+configure_file(packaging/kalundo-lists.6 ${KALUNDO_PACKAGING}/kalundo-lists.6 @ONLY)
 configure_file(packaging/changelog ${KALUNDO_PACKAGING}/changelog @ONLY)
 configure_file(packaging/kalundo.metainfo.xml.in ${KALUNDO_PACKAGING}/kalundo.metainfo.xml @ONLY)
-foreach(doc kalundo.6 changelog)
+foreach(doc kalundo.6 kalundo-lists.6 changelog)
   add_custom_command(
     OUTPUT ${KALUNDO_PACKAGING}/${doc}.gz
     COMMAND gzip -9nc ${KALUNDO_PACKAGING}/${doc} > ${KALUNDO_PACKAGING}/${doc}.gz
     DEPENDS ${KALUNDO_PACKAGING}/${doc}
     COMMENT "Compressing ${doc}")
 endforeach()
-add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/changelog.gz)
+add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/kalundo-lists.6.gz
+  ${KALUNDO_PACKAGING}/changelog.gz)
 
 if(TARGET kalundo)
   install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})
+endif()
+if(TARGET kalundo-lists)
+  install(TARGETS kalundo-lists RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})
 endif()
 file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS data/*.TXT data/*.bmp)
 install(FILES ${KALUNDO_DATA_FILES} DESTINATION ${KALUNDO_INSTALL_DATADIR})
@@ -80,7 +90,8 @@ foreach(size 16 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME kalundo.png)
 endforeach()
 install(FILES ${KALUNDO_PACKAGING}/kalundo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${KALUNDO_PACKAGING}/kalundo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/kalundo-lists.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo)
 # What only the Debian package holds: a plain `cmake --install` leaves it out,
 # CPack installs it (CPACK_INSTALL_CMAKE_PROJECTS below).
@@ -107,7 +118,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "."
   "It is a faithful port of a DOS game: the same 640x480 board in 16 colours,"
   "the same glyph fonts and the same tunes. Started in a folder that holds"
-  "word lists of its own, it plays with those.")
+  "word lists of its own, it plays with those."
+  "."
+  "kalundo-lists checks a folder of word lists as the game will read it, and"
+  "makes the thirty lists from a plain file of a teacher's own words.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

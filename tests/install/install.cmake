@@ -7,14 +7,16 @@ endif()
 
 set(KALUNDO_INSTALL_TESTS ${CMAKE_SOURCE_DIR}/tests/install)
 foreach(check
-    "desktop|${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop"
-    "metainfo|${CMAKE_BINARY_DIR}/packaging/kalundo.metainfo.xml"
-    "manpage|${CMAKE_BINARY_DIR}/packaging/kalundo.6")
+    "desktop|desktop|${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop"
+    "metainfo|metainfo|${CMAKE_BINARY_DIR}/packaging/kalundo.metainfo.xml"
+    "manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo.6"
+    "lists-manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo-lists.6")
   string(REPLACE "|" ";" fields "${check}")
-  list(GET fields 0 kind)
-  list(GET fields 1 file)
-  add_test(NAME install.validate-${kind} COMMAND bash ${KALUNDO_INSTALL_TESTS}/validate.sh ${kind} ${file})
-  set_tests_properties(install.validate-${kind} PROPERTIES TIMEOUT 30 SKIP_RETURN_CODE 77)
+  list(GET fields 0 name)
+  list(GET fields 1 kind)
+  list(GET fields 2 file)
+  add_test(NAME install.validate-${name} COMMAND bash ${KALUNDO_INSTALL_TESTS}/validate.sh ${kind} ${file})
+  set_tests_properties(install.validate-${name} PROPERTIES TIMEOUT 30 SKIP_RETURN_CODE 77)
 endforeach()
 
 # The installed program in a window, started from an empty folder and from a
