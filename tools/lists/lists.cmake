@@ -24,5 +24,5 @@ add_custom_command(
   VERBATIM)
 
 add_executable(kalundo-lists tools/lists/main.cpp ${CMAKE_BINARY_DIR}/tools/lists/shipped.cpp)
-target_link_libraries(kalundo-lists PRIVATE kalundo_lists)
+target_link_libraries(kalundo-lists PRIVATE kalundo_lists kalundo_data_folder)
 target_compile_definitions(kalundo-lists PRIVATE KALUNDO_VERSION="${PROJECT_VERSION}")

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include "platform/data_folder.h"
+#include "hosts/data_folder.h"
 #include "tools/lists/lists.h"
 #include "tools/lists/shipped.h"
 
