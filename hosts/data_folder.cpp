@@ -1,7 +1,9 @@
 // The windowed game's data folder: the current directory when it holds the
-// game's files, otherwise the data installed beside the program.
+// game's files, otherwise the player's own folder when it holds them,
+// otherwise the data installed beside the program.
 #include "hosts/data_folder.h"
 
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,13 +38,32 @@ std::string ProgramFolder()
     return program.substr(0, slash);
 }
 
+std::string UserDataFolder()
+{
+    // The XDG base directory rule: a relative path in the variable is ignored.
+    const char *data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::string(data) + "/kalundo";
+    const char *home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/kalundo";
+    return std::string();
+}
+
+std::string GameDataFolder(const char *fromProgram)
+{
+    if (HoldsGameFiles(".")) return ".";
+    std::string user = UserDataFolder();
+    if (!user.empty() && HoldsGameFiles(user)) return user;
+    std::string folder = ProgramFolder();
+    if (folder.empty()) return ".";
+    std::string installed = folder + "/" + fromProgram;
+    if (HoldsGameFiles(installed)) return installed;
+    return ".";
+}
+
 void EnterDataFolder(const char *fromProgram)
 {
-    if (HoldsGameFiles(".")) return;
-    std::string folder = ProgramFolder();
-    if (folder.empty()) return;
-    std::string installed = folder + "/" + fromProgram;
-    if (HoldsGameFiles(installed) && chdir(installed.c_str()) != 0) {
+    std::string folder = GameDataFolder(fromProgram);
+    if (folder != "." && chdir(folder.c_str()) != 0) {
         // The game stays where it was started and stops on its first file.
     }
 }

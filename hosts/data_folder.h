@@ -1,6 +1,8 @@
 // Where the windowed game finds its data files. It reads them from the current
 // directory, as it always has, when that directory holds any of its text files;
-// started anywhere else it plays with the data installed beside the program.
+// started anywhere else it plays with the player's own folder
+// ($XDG_DATA_HOME/kalundo, ~/.local/share/kalundo) when that holds them, and
+// otherwise with the data installed beside the program.
 #pragma once
 #include <string>
 
@@ -13,10 +15,22 @@ bool HoldsGameFiles(const std::string &folder);
 // trailing slash; empty when it cannot be read.
 std::string ProgramFolder();
 
+// The player's own data folder: $XDG_DATA_HOME/kalundo, or
+// $HOME/.local/share/kalundo when XDG_DATA_HOME is unset, empty or not an
+// absolute path; empty when neither can be formed. Whether it exists is not
+// looked at.
+std::string UserDataFolder();
+
+// The folder the game plays from when started in the current directory: "."
+// when it holds the game's text files, else the user's folder when that does,
+// else the installed folder (`fromProgram` as below) when that does, else ".".
+// Called by EnterDataFolder, and by kalundo-lists for the folder it checks.
+std::string GameDataFolder(const char *fromProgram);
+
 // Called once by the windowed game before the game starts. `fromProgram` is
 // the installed data folder relative to the program's folder (such as
 // "../share/games/kalundo"), so an installed tree can be moved as a whole.
-// When the current directory holds none of the game's text files and that
-// folder does, it becomes the current directory; otherwise nothing changes
-// and the game reads (or fails to read) its files where it was started.
+// The folder GameDataFolder names becomes the current directory; when it is
+// "." nothing changes and the game reads (or fails to read) its files where
+// it was started.
 void EnterDataFolder(const char *fromProgram);

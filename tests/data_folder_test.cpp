@@ -1,8 +1,10 @@
 // Which folders count as holding the game's files: ALPHA.TXT or any of the
 // thirty word lists by their exact names; pictures alone, other names and
-// folders named like a file do not.
+// folders named like a file do not. And the order in which the game looks.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include "hosts/data_folder.h"
@@ -39,4 +41,59 @@ TEST(DataFolder, AFolderNamedLikeAListIsNoList)
     ASSERT_EQ(mkdir((dir + "/ALPHA.TXT").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((dir + "/LISTE7.TXT").c_str(), 0755), 0);
     EXPECT_FALSE(HoldsGameFiles(dir));
+}
+
+// The order of the folders the game plays from: the current one, then the
+// player's own ($XDG_DATA_HOME/kalundo, else ~/.local/share/kalundo), then
+// the installed one; each only when it holds the game's files.
+TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
+{
+    const std::string root = MakeFixtureDir("data-folder-rule");
+    const std::string here = root + "/here", xdg = root + "/xdg", home = root + "/home";
+    // The installed folder as the build's layout names it from the program's
+    // folder (the test program's, the build tree).
+    const std::string fromProgram = "test-fixtures/data-folder-rule/installed";
+    const std::string installed = std::string(KALUNDO_BINARY_DIR) + "/" + fromProgram;
+    struct Case {
+        const char *Name;
+        std::vector<std::string> Holding;  // folders given a word list
+        const char *XdgDataHome;           // nullptr: unset
+        std::string Expected;
+    };
+    const std::string xdgKalundo = xdg + "/kalundo", homeKalundo = home + "/.local/share/kalundo";
+    const Case cases[] = {
+        {"here-first", {here, xdgKalundo, homeKalundo, installed}, xdg.c_str(), "."},
+        {"xdg-before-installed", {xdgKalundo, installed}, xdg.c_str(), xdgKalundo},
+        {"home-when-xdg-unset", {homeKalundo, installed}, nullptr, homeKalundo},
+        {"home-when-xdg-empty", {homeKalundo, installed}, "", homeKalundo},
+        {"home-when-xdg-relative", {homeKalundo, installed}, "xdg", homeKalundo},
+        {"xdg-set-home-not-looked-at", {homeKalundo, installed}, xdg.c_str(), installed},
+        {"installed", {installed}, nullptr, installed},
+        {"an-empty-user-folder", {installed}, xdg.c_str(), installed},
+        {"nowhere", {}, xdg.c_str(), "."},
+    };
+    char *savedHome = getenv("HOME"), *savedXdg = getenv("XDG_DATA_HOME");
+    std::string oldHome = savedHome ? savedHome : "", oldXdg = savedXdg ? savedXdg : "";
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        MakeFixtureDir("data-folder-rule");
+        for (const std::string &dir : {here, xdgKalundo, homeKalundo, installed})
+            ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+        for (const std::string &dir : c.Holding) WriteFile(dir, "LISTE1.TXT", "GATO\r\nPERRO\r\n");
+        setenv("HOME", home.c_str(), 1);
+        if (c.XdgDataHome)
+            setenv("XDG_DATA_HOME", c.XdgDataHome, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ASSERT_EQ(chdir(here.c_str()), 0);
+        EXPECT_EQ(GameDataFolder(fromProgram.c_str()), c.Expected);
+    }
+    ASSERT_EQ(chdir(cwd), 0);
+    setenv("HOME", oldHome.c_str(), 1);
+    if (savedXdg)
+        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }

@@ -6,6 +6,9 @@
 # installed data; started in a folder holding word lists of its own it must
 # play those. Each screen is compared pixel for pixel with the harness's for
 # the same seed and data folder.
+# A user folder made by the installed kalundo-lists from a teacher's words
+# (LF line ends, accents) is played from an empty folder, ahead of the
+# installed data; without it the installed data are played.
 # Environment: KALUNDO_BUILD (the build tree), CMAKE, KALUNDO_SIM,
 # KALUNDO_DATA, KALUNDO_WM_CLOSE, WORK.
 . "$(dirname "$0")/../window/lib.sh"
@@ -42,6 +45,14 @@ mkdir -p "$WORK/elsewhere" "$WORK/own"
 cp "$KALUNDO_DATA"/* "$WORK/own/"
 for i in $(seq 1 30); do printf 'PROPIO\r\nPROPIO\r\n' >"$WORK/own/LISTE$i.TXT"; done
 
+# The teacher's words, written as any editor on Linux writes them, made into
+# the user folder ($XDG_DATA_HOME/kalundo) by the installed kalundo-lists.
+printf 'cami\303\263n\nni\303\261o\n' >"$WORK/words.txt"
+"$lists" make "$WORK/words.txt" "$WORK/xdg/kalundo" >"$WORK/make.out" 2>&1 ||
+    fail "kalundo-lists make: $(cat "$WORK/make.out")"
+grep -qx 'CAMION' <(tr -d '\r' <"$WORK/xdg/kalundo/LISTE1.TXT" | sort -u) || fail "the made lists do not hold CAMION"
+mkdir -p "$WORK/home" "$WORK/no-xdg"
+
 # The harness's screens: the title screen a second into its tune, and the
 # board waiting for the first click, for each folder.
 expect() {
@@ -52,10 +63,13 @@ expect() {
 expect "$installed" title --stop-at 1000
 expect "$installed" installed-board
 expect "$WORK/own" own-board
+expect "$WORK/xdg/kalundo" user-board
 
-# Starts the installed program in folder $1 with the fixed seed.
+# Starts the installed program in folder $1 with the fixed seed, the user
+# folder under $2 (XDG_DATA_HOME), and a home of its own.
 start_installed() {
-    (cd "$1" && exec env KALUNDO_SEED=$SEED SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" \
+    (cd "$1" && exec env KALUNDO_SEED=$SEED SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+        HOME="$WORK/home" XDG_DATA_HOME="$2" "$game" \
         >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
 }
@@ -68,16 +82,21 @@ close_game() {
 
 start_display
 
-start_installed "$WORK/elsewhere"
+start_installed "$WORK/elsewhere" "$WORK/no-xdg"
 take_window
 wait_screen "$WORK/title.ppm" 10 || fail "started from an empty folder: the title screen"
 wait_screen "$WORK/installed-board.ppm" 15 || fail "started from an empty folder: the board of the installed lists"
 close_game
 
-start_installed "$WORK/own"
+start_installed "$WORK/own" "$WORK/xdg"
 take_window
 wait_screen "$WORK/own-board.ppm" 15 || fail "started in a folder with its own lists: the board of those lists"
 close_game
 
-echo "ok: the installed game plays its installed data from any folder, and a folder's own lists there"
+start_installed "$WORK/elsewhere" "$WORK/xdg"
+take_window
+wait_screen "$WORK/user-board.ppm" 15 || fail "started from an empty folder with a user folder: the board of its words"
+close_game
+
+echo "ok: the installed game plays its installed data from any folder, a user folder made by kalundo-lists ahead of them, and a folder's own lists there"
 exit 0

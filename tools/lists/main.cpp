@@ -45,17 +45,6 @@ static const char Usage[] =
     "  -h, --help     this help\n"
     "      --version  the version\n";
 
-// The folder the game would play from when started in the current folder:
-// this one when it holds the game's files, otherwise the installed data.
-static std::string FolderTheGamePlays()
-{
-    if (HoldsGameFiles(".")) return ".";
-    std::string program = ProgramFolder();
-    if (!program.empty() && HoldsGameFiles(program + "/" + KALUNDO_DATA_FROM_PROGRAM))
-        return program + "/" + KALUNDO_DATA_FROM_PROGRAM;
-    return ".";
-}
-
 static int Check(const std::string &folder)
 {
     struct stat info;
@@ -156,7 +145,7 @@ int main(int argc, char **argv)
         std::printf("kalundo-lists %s\n", KALUNDO_VERSION);
         return ExitOk;
     }
-    if (command == "check" && argc <= 3) return Check(argc == 3 ? argv[2] : FolderTheGamePlays());
+    if (command == "check" && argc <= 3) return Check(argc == 3 ? argv[2] : GameDataFolder(KALUNDO_DATA_FROM_PROGRAM));
     if (command == "make" && argc == 4) return Make(argv[2], argv[3]);
     std::fputs(Usage, stderr);
     return ExitUsage;
