@@ -91,6 +91,12 @@ if(X11_FOUND)
       ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-stuck-sound-${how};ASAN_OPTIONS=detect_leaks=0")
   endforeach()
 
+  # Waiting for a click in silence: the game's thread sleeps until a resize
+  # wakes it, and SIGINT ends the run at once.
+  add_test(NAME window.idle-wait COMMAND bash ${KALUNDO_WINDOW_DIR}/idle.sh)
+  set_tests_properties(window.idle-wait PROPERTIES
+    ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-idle-wait")
+
   add_test(NAME window.no-display COMMAND bash ${KALUNDO_WINDOW_DIR}/no_display.sh)
   set_tests_properties(window.no-display PROPERTIES ENVIRONMENT "${KALUNDO_WINDOW_ENV}")
 

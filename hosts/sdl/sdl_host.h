@@ -30,9 +30,12 @@ bool ScreenPixelAt(int wx, int wy, uint16_t *x, uint16_t *y);
 // ------------------------------------------------------- the events and mouse
 
 // Handles whatever input has arrived, waiting up to timeoutMs for the first
-// event when there is none (0: only what is there); then shows the screen if
-// it changed.
+// event when there is none (0: only what is there; -1: no limit); then shows
+// the screen if it changed.
 void PumpEvents(int timeoutMs);
+// Once SDL is up, before any other thread starts: SIGTERM and SIGINT are
+// taken by a thread of their own and become SDL's quit event.
+void StartSignalThread();
 // After an error stop: shows the screen until the player closes the window,
 // presses a key or clicks.
 void AwaitDismissal();

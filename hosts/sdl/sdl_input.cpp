@@ -1,6 +1,9 @@
 // The SDL host's input: left-button presses and typed keys from SDL's event
 // queue posted into the device's press queue, the window's own events (close,
-// resize, expose, F11), the mouse cursor, and the wait for a click.
+// resize, expose, F11), SIGTERM and SIGINT, the mouse cursor, and the wait
+// for a click.
+#include <pthread.h>
+#include <csignal>
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host.h"
 #include "platform/press_queue.h"
@@ -51,11 +54,55 @@ void PumpEvents(int timeoutMs)
     if (!WindowIsOpen()) return;
     PresentIfChanged();
     SDL_Event event;
-    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
+    if (timeoutMs == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs)) {
         HandleEvent(event);
         while (SDL_PollEvent(&event)) HandleEvent(event);
     }
     PresentIfChanged();
+}
+
+static void QuitSignals(sigset_t *signals)
+{
+    sigemptyset(signals);
+    sigaddset(signals, SIGTERM);
+    sigaddset(signals, SIGINT);
+}
+
+// The signal thread: each SIGTERM or SIGINT becomes SDL's quit event, which
+// wakes the event wait at once however long it was going to sleep, and ends
+// the run as closing the window does.
+static void *TakeQuitSignals(void *)
+{
+    sigset_t signals;
+    QuitSignals(&signals);
+    for (;;) {
+        int taken;
+        if (sigwait(&signals, &taken) != 0) continue;
+        SDL_Event quit;
+        SDL_zero(quit);
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    return nullptr;
+}
+
+void StartSignalThread()
+{
+    // SDL's own handler only notes a signal, for the next time the event
+    // queue is looked at; one that comes just as the wait for a click begins
+    // would wait for the next event. So the signals are blocked in this
+    // thread and in every thread started from it later (the audio thread
+    // among them) and taken by a thread of their own. Without that thread
+    // they go back to SDL's handler.
+    sigset_t signals, previous;
+    QuitSignals(&signals);
+    pthread_sigmask(SIG_BLOCK, &signals, &previous);
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, TakeQuitSignals, nullptr) != 0) {
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        return;
+    }
+    pthread_detach(thread);
 }
 
 void AwaitDismissal()
@@ -86,9 +133,12 @@ void HostAwaitInput()
 {
     LetSpeakerFinish();
     // The game asks again and again until a press comes; between asks we sleep
-    // on the event queue, and the speaker rests, so waiting for a click costs
-    // no processor time.
+    // on the event queue with no time limit, and the speaker rests, so waiting
+    // for a click costs no processor time. Whatever must end the wait arrives
+    // as an event: a press or a key, a mouse move, an expose or a resize, the
+    // window closed, SIGTERM or SIGINT (from the signal thread). A stuck
+    // sound device needs no watching meanwhile: the next wait finds it.
     LetSpeakerRest();
     PumpEvents(0);
-    if (QueuedPresses() == 0) PumpEvents(500);
+    if (QueuedPresses() == 0) PumpEvents(-1);
 }

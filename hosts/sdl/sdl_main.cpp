@@ -20,6 +20,7 @@
 bool HostOpenDisplay(const char **whyNot)
 {
     if (!OpenWindow(whyNot)) return false;
+    StartSignalThread();
     OpenSpeaker();
     return true;
 }

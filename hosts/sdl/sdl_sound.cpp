@@ -117,10 +117,11 @@ void OpenSpeaker()
     want.channels = 1;
     want.samples = AudioChunk;
     want.callback = RenderAudio;
-    // The audio thread inherits this thread's signal mask: with SIGTERM and
-    // SIGINT blocked there, they reach the game's own thread, whose wait for
-    // input they cut short, even when the audio thread hangs in a stuck
-    // device.
+    // The audio thread inherits this thread's signal mask: SIGTERM and SIGINT
+    // are blocked there (as they already are when the signal thread runs),
+    // so they never go to the audio thread, which a stuck device may hold,
+    // but to the signal thread or, without it, to the game's own thread,
+    // whose wait for input they cut short.
     sigset_t quitSignals, previous;
     sigemptyset(&quitSignals);
     sigaddset(&quitSignals, SIGTERM);

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The processor time the game takes while it waits 10 s for a click, as a
-# share of one core (goal: at most 0.1 % with sound), from the kernel's
+# share of one core (goal: at most 0.01 % with sound), from the kernel's
 # per-thread CPU counters (/proc/PID/task/*/schedstat, in nanoseconds).
 #   tools/measure/idle_cpu.sh [AUDIODRIVER]     (default dummy; "none": silent)
 . "$(dirname "$0")/setup.sh"
