@@ -171,7 +171,7 @@ WEB_TEST_PACKAGES  = chromium
 # emscripten's own tools find their JavaScript modules here.
 EMSDK_ENV          = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web play-web test-web web-deps
+.PHONY: web site play-web test-web web-deps
 web-deps:
 	$(call install_packages,$(WEB_PACKAGES))
 
@@ -186,16 +186,24 @@ web: web-deps
 	  -DKALUNDO_HOST_GLYPHENC=$(abspath $(WEB_BUILD))/host/glyphenc
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
-play-web: web
-	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+# One folder for any static host, $(WEB_BUILD)/site: the page's files, its
+# manifest, service worker and icons, with gzip and brotli copies beside the
+# large files. `make play-web` serves it as a host would, compressed.
+site:
+	$(call install_packages,brotli gzip)
+	$(MAKE) --no-print-directory web
+	$(EMSDK_ENV) cmake --build $(WEB_BUILD) --target kalundo-site
 
-test-web: build web
+play-web: site
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+test-web: build site
 	$(call install_packages,$(WEB_TEST_PACKAGES))
 	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y npm
 	mkdir -p $(WEB_BUILD)/npm
 	cp tests/web/package.json tests/web/package-lock.json $(WEB_BUILD)/npm/
 	cd $(WEB_BUILD)/npm && npm ci --no-audit --no-fund --ignore-scripts --update-notifier=false
-	KALUNDO_WEB=$(abspath $(WEB_BUILD)) KALUNDO_SIM=$(abspath $(BUILD))/kalundo-sim \
+	KALUNDO_WEB=$(abspath $(WEB_BUILD)) KALUNDO_SITE=$(abspath $(WEB_BUILD))/site KALUNDO_SIM=$(abspath $(BUILD))/kalundo-sim \
 	  KALUNDO_TONES=$(abspath $(BUILD))/kalundo-tones KALUNDO_DATA=$(abspath data) \
 	  KALUNDO_NPM_DIR=$(abspath $(WEB_BUILD))/npm WORK=$(abspath $(WEB_BUILD))/test-work \
 	  timeout 600 node --test --test-concurrency=1 tests/web/

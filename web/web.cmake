@@ -29,7 +29,12 @@ set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
 set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} --preload-file ${CMAKE_SOURCE_DIR}/data@/)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/kalundo-32.png ${CMAKE_BINARY_DIR}/kalundo-32.png COPYONLY)
+# The page's icon, and the manifest with its icons for installing the page.
+set(KALUNDO_PAGE_ICONS kalundo-32.png kalundo-192.png kalundo-512.png kalundo-maskable-512.png)
+foreach(icon IN LISTS KALUNDO_PAGE_ICONS)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/${icon} ${CMAKE_BINARY_DIR}/${icon} COPYONLY)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/web/kalundo.webmanifest ${CMAKE_BINARY_DIR}/kalundo.webmanifest COPYONLY)
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.
@@ -44,3 +49,30 @@ add_custom_command(TARGET kalundo-single POST_BUILD
   COMMENT "Writing the one-file page kalundo.html"
   VERBATIM)
 set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+
+# The service worker that keeps the page's files for playing offline, its
+# version named from their content (web/service_worker.cmake).
+set(KALUNDO_PAGE_FILES index.html kalundo.js kalundo.wasm kalundo.data kalundo.webmanifest ${KALUNDO_PAGE_ICONS})
+list(TRANSFORM KALUNDO_PAGE_FILES PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE KALUNDO_PAGE_PATHS)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${KALUNDO_PAGE_FILES}"
+    -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service-worker.js -DOUT=${CMAKE_BINARY_DIR}/service-worker.js
+    -P ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+  DEPENDS kalundo-web ${KALUNDO_PAGE_PATHS} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+    ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+  COMMENT "Writing the service worker for this build's page"
+  VERBATIM)
+add_custom_target(kalundo-worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
+
+# `make site`: the page's files, the worker among them, in one folder for any
+# static host, with gzip and brotli copies beside the large ones
+# (web/site.cmake).
+find_program(KALUNDO_GZIP gzip)
+find_program(KALUNDO_BROTLI brotli)
+add_custom_target(kalundo-site
+  COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_BINARY_DIR} -DTO=${CMAKE_BINARY_DIR}/site
+    "-DFILES=${KALUNDO_PAGE_FILES};service-worker.js" -DGZIP=${KALUNDO_GZIP} -DBROTLI=${KALUNDO_BROTLI}
+    -P ${CMAKE_SOURCE_DIR}/web/site.cmake
+  DEPENDS kalundo-worker
+  COMMENT "Writing the site folder site/"
+  VERBATIM)

@@ -18,9 +18,9 @@ import { fileURLToPath } from 'node:url';
 
 export { serve } from '../../web/serve.mjs';
 
-const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const Defaults = {
-  KALUNDO_WEB: 'build-web', KALUNDO_SIM: 'build/kalundo-sim', KALUNDO_TONES: 'build/kalundo-tones',
+  KALUNDO_WEB: 'build-web', KALUNDO_SITE: 'build-web/site', KALUNDO_SIM: 'build/kalundo-sim', KALUNDO_TONES: 'build/kalundo-tones',
   KALUNDO_DATA: 'data', WORK: 'build-web/test-work', KALUNDO_NPM_DIR: 'build-web/npm',
 };
 

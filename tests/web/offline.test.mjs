@@ -1,0 +1,145 @@
+// The page as a site serves it (make site): after one visit it plays offline
+// from its service worker's cache; a new build published in its place
+// replaces the cached one, and the old cache is gone; "Play again" needs no
+// network. Each test fails on any page error or console error.
+//   node --test tests/web/offline.test.mjs    (make test-web sets the environment; see lib.mjs)
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import * as web from './lib.mjs';
+
+const Limit = 15;  // seconds for the page to show a screen
+const Size = { width: 640, height: 480, ratio: 1 };
+const Place = web.placement(Size);
+let browser;
+
+before(async () => {
+  ({ browser } = await web.launch(web.freshWork('offline-browser')));
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// A copy of the site in `work`, served; `stop()` takes the server away
+// (with its open connections), as when the network is gone.
+async function publish(work) {
+  const folder = path.join(work, 'site');
+  fs.cpSync(web.env('KALUNDO_SITE'), folder, { recursive: true });
+  const site = await web.serve(folder);
+  site.folder = folder;
+  site.stop = () => {
+    site.server.closeAllConnections();
+    site.server.close();
+  };
+  return site;
+}
+
+// The version the site's service worker names its cache with.
+const versionOf = (folder) => fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8').match(/const Version = '([^']+)'/)[1];
+
+// A page in a fresh browser context (its own caches and workers), with its
+// errors and console errors collected in page.problems.
+async function freshPage() {
+  const context = await browser.createBrowserContext();
+  const page = await web.openPage(context, Size);
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.problems.push(`console: ${message.text()}`);
+  });
+  page.context = context;
+  return page;
+}
+
+// Waits until the page's service worker is active, controls the page and
+// keeps every file of `version` in its cache, and no other cache is left.
+async function cached(page, version, files) {
+  const state = () => page.evaluate(async (version) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const names = await caches.keys();
+    return {
+      active: registration?.active?.state ?? null, controlled: !!navigator.serviceWorker.controller, caches: names,
+      files: names.includes(version) ? (await (await caches.open(version)).keys()).length : 0,
+    };
+  }, version);
+  const deadline = Date.now() + Limit * 1000;
+  let now;
+  do {
+    now = await state();
+    if (now.active === 'activated' && now.controlled && now.caches.length === 1 && now.caches[0] === version &&
+        now.files === files.length) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  } while (Date.now() < deadline);
+  throw new Error(`within ${Limit} s the service worker did not keep the ${files.length} files of ${version} alone: ${JSON.stringify(now)}`);
+}
+
+const filesOf = (folder) => JSON.parse(fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8')
+  .match(/const Files = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+
+// Starts the game and waits for the board of seed 37, then plays A and
+// checks the board after it: the page's files all work together.
+async function playsTheBoard(page, work, tag) {
+  const board = web.harness(work, web.env('KALUNDO_DATA'), 37, [], `${tag}-board`);
+  const afterA = web.harness(work, web.env('KALUNDO_DATA'), 37, ['A'], `${tag}-a`);
+  await web.startGame(page);
+  await web.waitForView(page, web.expectedView(board.screen, Place), Place, Limit, `${tag}-board`, work);
+  await web.clickKey(page, 'A', Place, 1);
+  await web.waitForView(page, web.expectedView(afterA.screen, Place), Place, Limit, `${tag}-after-A`, work);
+}
+
+test('after one visit, a reload with the network gone plays', { timeout: 90000 }, async () => {
+  const work = web.freshWork('offline-reload');
+  const site = await publish(work);
+  const page = await freshPage();
+  try {
+    await page.goto(`${site.url}index.html?seed=37`);
+    await cached(page, versionOf(site.folder), filesOf(site.folder));
+    site.stop();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await playsTheBoard(page, work, 'offline');
+    assert.deepEqual(page.problems, []);
+  } finally {
+    site.stop();
+    await page.context.close();
+  }
+});
+
+test('a new build published in place of the cached one replaces it at the next load', { timeout: 90000 }, async () => {
+  const work = web.freshWork('offline-new-build');
+  const site = await publish(work);
+  const files = filesOf(site.folder), first = versionOf(site.folder);
+  const page = await freshPage();
+  try {
+    await page.goto(`${site.url}index.html?seed=37`);
+    await cached(page, first, files);
+
+    // Build B: the same program with a page of different content, its worker
+    // written by the build's own step (and no stale compressed copies).
+    const index = path.join(site.folder, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="kalundo-build" content="B">\n<title>'));
+    for (const name of ['index.html', 'service-worker.js'])
+      for (const suffix of ['.gz', '.br']) fs.rmSync(path.join(site.folder, name + suffix), { force: true });
+    const written = spawnSync('cmake', [`-DFOLDER=${site.folder}`, `-DFILES=${files.join(';')}`,
+      `-DTEMPLATE=${path.join(web.Root, 'web/service-worker.js')}`, `-DOUT=${path.join(site.folder, 'service-worker.js')}`,
+      '-P', path.join(web.Root, 'web/service_worker.cmake')], { encoding: 'utf8', timeout: 30000 });
+    assert.equal(written.status, 0, written.stderr);
+    const second = versionOf(site.folder);
+    assert.notEqual(second, first);
+
+    // The load that finds the new worker is still build A's, whole; the new
+    // worker takes over once that page has its files, and the old cache goes.
+    await page.reload();
+    assert.equal(await page.$('meta[name="kalundo-build"]'), null);
+    await cached(page, second, files);
+    await page.reload();
+    assert.equal(await page.$eval('meta[name="kalundo-build"]', (e) => e.content), 'B');
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [second]);
+    await playsTheBoard(page, work, 'new-build');
+    assert.deepEqual(page.problems, []);
+  } finally {
+    site.stop();
+    await page.context.close();
+  }
+});
