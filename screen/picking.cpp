@@ -57,7 +57,7 @@ bool TypedKeyPoint(uint8_t typed, uint16_t *x, uint16_t *y)
 
 void PostTypedKey(uint8_t typed)
 {
-    uint16_t x, y;
+    uint16_t x = 0, y = 0;
     if (TypedKeyPoint(typed, &x, &y)) PostPress(x, y);
 }
 
