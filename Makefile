@@ -176,7 +176,7 @@ web-deps:
 	$(call install_packages,$(WEB_PACKAGES))
 
 # The glyph encoder runs while building, so it is built for this machine.
-$(WEB_BUILD)/host/glyphenc: tools/glyphenc.cpp text/glyph_art.h
+$(WEB_BUILD)/host/glyphenc: tools/glyphenc.cpp tools/glyph_art.h
 	mkdir -p $(WEB_BUILD)/host
 	c++ -std=c++20 -O2 -Wall -Wextra -Werror -I. tools/glyphenc.cpp -o $@
 

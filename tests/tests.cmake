@@ -1,9 +1,20 @@
-# The tests of the real program in a window: games played with real clicks
-# under a virtual X server and compared with the harness, closing, running
-# without a display, and the speaker's tones captured with SDL's disk audio
-# driver. Included at the end of CMakeLists.txt.
+# The tests beyond the test binary: that a face cannot be drawn by the entry of
+# the other format, and the tests of the real program in a window: games
+# played with real clicks under a virtual X server and compared with the
+# harness, closing, running without a display, and the speaker's tones
+# captured with SDL's disk audio driver. Included at the end of CMakeLists.txt.
 
 find_package(X11)
+
+# A face handed to the text entry of the other format does not compile; the
+# same file with the faces the right way round does.
+foreach(faces RIGHT_FACES GRADIENT_AS_SOLID SOLID_AS_GRADIENT)
+  add_test(NAME text.faces-${faces} COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DKALUNDO_${faces}
+    -I${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/text_wrong_face.cpp)
+  if(NOT faces STREQUAL RIGHT_FACES)
+    set_tests_properties(text.faces-${faces} PROPERTIES WILL_FAIL TRUE)
+  endif()
+endforeach()
 
 # kalundo-lists' tests call its library and run the program.
 target_link_libraries(kalundo_tests PRIVATE kalundo_lists)

@@ -256,8 +256,10 @@ Extent DrawnExtent(const GlyphTable &face, uint8_t code)
     HeadlessReset();
     const int16_t x = 100, y = 100;
     uint8_t bytes[1] = {code};
-    if (face.Format == GlyphFormat::Gradient) DrawGradientText(face, MakeStrBytes(bytes, 1), x, y, 15, 15, 0);
-    else DrawSolidText(face, MakeStrBytes(bytes, 1), x, y, 15, 0);
+    if (face.Format == GlyphFormat::Gradient)
+        DrawGradientText(static_cast<const GradientFace &>(face), MakeStrBytes(bytes, 1), x, y, 15, 15, 0);
+    else
+        DrawSolidText(static_cast<const SolidFace &>(face), MakeStrBytes(bytes, 1), x, y, 15, 0);
     Extent e = {false, 0, 0, 0, 0};
     for (int sy = 40; sy < 200; ++sy) {
         for (int sx = 60; sx < 200; ++sx) {

@@ -228,8 +228,10 @@ TEST(GlyphRoundTrip, DigitsAdvanceByThePitchOrTheirOwnWidth)
             PaintArt(expected, block, OriginX + advance, row, 15);
             ClearScreen();
             char text[3] = {digit, digit, 0};
-            if (face.Format == GlyphFormat::Gradient) DrawGradientText(face, MakeStr(text), OriginX, y, 15, 15, spacing);
-            else DrawSolidText(face, MakeStr(text), OriginX, y, 15, spacing);
+            if (face.Format == GlyphFormat::Gradient)
+                DrawGradientText(static_cast<const GradientFace &>(face), MakeStr(text), OriginX, y, 15, 15, spacing);
+            else
+                DrawSolidText(static_cast<const SolidFace &>(face), MakeStr(text), OriginX, y, 15, spacing);
             std::string difference = Compare(expected, block, OriginX, row);
             EXPECT_TRUE(difference.empty()) << "the second digit should stand " << advance << " pixels on: " << difference;
         }

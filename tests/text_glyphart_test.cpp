@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "text/glyph_art.h"
+#include "tools/glyph_art.h"
 
 namespace {
 

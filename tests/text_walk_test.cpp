@@ -27,6 +27,8 @@ Screen Snapshot()
     return Screen(&Framebuffer[0][0], &Framebuffer[0][0] + sizeof Framebuffer);
 }
 
+const GlyphTable *const AllFaces[] = {&CaptionFace, &WordFace, &LabelFace, &TextFace, &TitleFace};
+
 bool Gradient(const GlyphTable &face) { return face.Format == GlyphFormat::Gradient; }
 
 Str255 Bytes(std::initializer_list<int> codes)
@@ -37,18 +39,17 @@ Str255 Bytes(std::initializer_list<int> codes)
     return s;
 }
 
-// Draws `text` through the face's public entry in colour 15.
+// Draws `text` through the public entry of the face's format in colour 15.
 void Draw(const GlyphTable &face, const Str255 &text, int16_t x, int16_t y, int16_t spacing)
 {
-    if (Gradient(face)) DrawGradientText(face, text, x, y, 15, 15, spacing);
-    else DrawSolidText(face, text, x, y, 15, spacing);
+    if (Gradient(face)) DrawGradientText(static_cast<const GradientFace &>(face), text, x, y, 15, 15, spacing);
+    else DrawSolidText(static_cast<const SolidFace &>(face), text, x, y, 15, spacing);
 }
 
 // Where the walk leaves the pen after `text`; the glyphs are drawn too.
 int16_t PenAfter(const GlyphTable &face, Str255 text, int16_t x, int16_t y, int16_t spacing)
 {
-    WalkModule module = Gradient(face) ? WalkModule::Gradient : WalkModule::Solid;
-    return WalkText(module, face, text, x, static_cast<int16_t>(y - face.TopShift), 15, 15, spacing);
+    return WalkText(face, text, x, static_cast<int16_t>(y - face.TopShift), 15, 15, spacing);
 }
 
 // One glyph of the face drawn alone with its origin at x, the call's y.
@@ -140,7 +141,7 @@ TEST(TextWalk, AccentedLettersAreComposedFromBaseAndMark)
     };
     const Base bases[] = {{129, 117}, {132, 97}, {134, 97}, {137, 101}, {139, 139}, {142, 65}, {145, 97},
                           {148, 111}, {153, 79}, {154, 85}, {155, 111}, {211, 69}, {216, 73}};
-    for (const GlyphTable *face : {&CaptionFace, &WordFace, &LabelFace, &TextFace, &TitleFace}) {
+    for (const GlyphTable *face : AllFaces) {
         for (int k = 0; k < face->AccentCount; ++k) {
             const AccentedLetter &a = face->Accents[k];
             int base = 0;
@@ -277,7 +278,7 @@ TEST(TextWalk, AnEmptyTextDrawsNothingAndKeepsTheCursors)
     HeadlessReset();
     GradientFont::GradientCursor gradient = GradientFont::GlyphCursor;
     SolidFont::SolidCursor solid = SolidFont::GlyphCursor;
-    for (const GlyphTable *face : {&CaptionFace, &WordFace, &LabelFace, &TextFace, &TitleFace}) {
+    for (const GlyphTable *face : AllFaces) {
         Draw(*face, MakeStr(""), 10, 10, 1);
     }
     EXPECT_EQ(std::memcmp(&gradient, &GradientFont::GlyphCursor, sizeof gradient), 0);

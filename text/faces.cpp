@@ -14,7 +14,7 @@ constexpr AccentAnchor Right = AccentAnchor::BaseRight;
 // The gradient faces put every mark relative to the base glyph's right column.
 // The capitals' dots (250) sit above the capital top row; the lower-case dots
 // (249) on the rows just above the lower case.
-const GlyphTable CaptionFace = {
+constexpr GradientFace CaptionFace = {{
     "CaptionFace", GlyphFormat::Gradient, CaptionFaceGlyphs, &CaptionFaceDefault,
     10, 4, 10, 13,
     {
@@ -32,9 +32,9 @@ const GlyphTable CaptionFace = {
         {211, 250, Right, -6},   // E diaeresis
         {216, 250, Right, -3},   // I diaeresis
     },
-};
+}};
 
-const GlyphTable WordFace = {
+constexpr GradientFace WordFace = {{
     "WordFace", GlyphFormat::Gradient, WordFaceGlyphs, &WordFaceDefault,
     14, 6, 14, 13,
     {
@@ -52,12 +52,12 @@ const GlyphTable WordFace = {
         {211, 250, Right, -9},
         {216, 250, Right, -5},
     },
-};
+}};
 
 // The solid faces compose lower case only. Their marks are drawn from the base
 // glyph's own pen, as wide as the letter; the dotless i's dots and the e of ae
 // are shifted by the face's size.
-const GlyphTable LabelFace = {
+constexpr SolidFace LabelFace = {{
     "LabelFace", GlyphFormat::Solid, LabelFaceGlyphs, &LabelFaceDefault,
     7, 0, 0, 8,
     {
@@ -70,9 +70,9 @@ const GlyphTable LabelFace = {
         {148, 249, Pen, 0},
         {155, 221, Pen, 0},
     },
-};
+}};
 
-const GlyphTable TextFace = {
+constexpr SolidFace TextFace = {{
     "TextFace", GlyphFormat::Solid, TextFaceGlyphs, &TextFaceDefault,
     10, 0, 0, 8,
     {
@@ -85,9 +85,9 @@ const GlyphTable TextFace = {
         {148, 249, Pen, 0},
         {155, 221, Pen, 0},
     },
-};
+}};
 
-const GlyphTable TitleFace = {
+constexpr SolidFace TitleFace = {{
     "TitleFace", GlyphFormat::Solid, TitleFaceGlyphs, &TitleFaceDefault,
     25, 0, 0, 8,
     {
@@ -100,4 +100,10 @@ const GlyphTable TitleFace = {
         {148, 249, Pen, 0},
         {155, 221, Pen, 0},
     },
-};
+}};
+
+// A face's type says which entry draws it, its Format which rasteriser the
+// walk hands its glyphs to: the two must agree.
+static_assert(CaptionFace.Format == GlyphFormat::Gradient && WordFace.Format == GlyphFormat::Gradient);
+static_assert(LabelFace.Format == GlyphFormat::Solid && TextFace.Format == GlyphFormat::Solid &&
+              TitleFace.Format == GlyphFormat::Solid);

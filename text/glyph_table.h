@@ -39,6 +39,14 @@ struct GlyphTable {
     AccentedLetter Accents[MaxAccentedLetters];
 };
 
+// The two kinds of face, told apart by type, so that a face can be handed only
+// to the entry of its own format: DrawGradientText takes a GradientFace
+// (CaptionFace, WordFace), DrawSolidText a SolidFace (LabelFace, TextFace,
+// TitleFace). Each is its GlyphTable, whose Format says the same (faces.cpp
+// checks it when it is compiled); the walk reads the format from the table.
+struct GradientFace : GlyphTable {};
+struct SolidFace : GlyphTable {};
+
 // The glyph string of `code` in `face`, or the face's default string when the
 // code has no entry. Exact code, no case folding. Called once per character
 // drawn, and once more for each composed mark.

@@ -1,12 +1,9 @@
-// The gradient module: DrawGradientGlyph, its pixel rule and DrawGradientText
-// for CaptionFace and WordFace.
+// The gradient module: DrawGradientGlyph and its pixel rule, for the glyphs
+// of CaptionFace and WordFace.
 #include "text/gradient_font.h"
 
 #include "platform/graph.h"
 #include "platform/random.h"
-#include "text/glyph_table.h"
-#include "text/text.h"
-#include "text/text_walk.h"
 
 namespace GradientFont {
 
@@ -93,10 +90,3 @@ void DrawGradientGlyph(const Str255 &glyph, int16_t originX, int16_t originRow,
 }
 
 }  // namespace GradientFont
-
-void DrawGradientText(const GlyphTable &face, Str255 text, int16_t x, int16_t y,
-                      int16_t firstColour, int16_t secondColour, int16_t spacing)
-{
-    WalkText(WalkModule::Gradient, face, text, x, static_cast<int16_t>(y - face.TopShift),
-             firstColour, secondColour, spacing);
-}

@@ -1,11 +1,8 @@
-// The solid module: DrawSolidGlyph and DrawSolidText for LabelFace, TextFace
-// and TitleFace.
+// The solid module: DrawSolidGlyph, for the glyphs of LabelFace, TextFace and
+// TitleFace.
 #include "text/solid_font.h"
 
 #include "platform/graph.h"
-#include "text/glyph_table.h"
-#include "text/text.h"
-#include "text/text_walk.h"
 
 namespace SolidFont {
 
@@ -55,9 +52,3 @@ void DrawSolidGlyph(const Str255 &glyph, int16_t originX, int16_t originY, int16
 }
 
 }  // namespace SolidFont
-
-void DrawSolidText(const GlyphTable &face, Str255 text, int16_t x, int16_t y,
-                   int16_t colour, int16_t spacing)
-{
-    WalkText(WalkModule::Solid, face, text, x, y, colour, colour, spacing);
-}

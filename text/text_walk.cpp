@@ -12,18 +12,18 @@ enum : uint8_t { Space = 32, Digit0 = 48, Digit9 = 57 };
 
 // Marks after which the pen goes back to where the base letter left it. The
 // capitals' dots (250) exist in the gradient faces only.
-bool IsRestoringCode(WalkModule module, uint8_t c)
+bool IsRestoringCode(GlyphFormat format, uint8_t c)
 {
     if (c == 221 || c == 248 || c == 249) return true;
-    return module == WalkModule::Gradient && c == 250;
+    return format == GlyphFormat::Gradient && c == 250;
 }
 
 }  // namespace
 
-int16_t WalkText(WalkModule module, const GlyphTable &face, Str255 &text, int16_t x,
-              int16_t originRow, int16_t firstColour, int16_t secondColour, int16_t spacing)
+int16_t WalkText(const GlyphTable &face, Str255 &text, int16_t x, int16_t originRow,
+                 int16_t firstColour, int16_t secondColour, int16_t spacing)
 {
-    const bool gradient = module == WalkModule::Gradient;
+    const bool gradient = face.Format == GlyphFormat::Gradient;
     // The module's saved pen, kept from call to call.
     int16_t &SavedPenX = gradient ? GradientFont::GlyphCursor.SavedPenX
                                   : SolidFont::GlyphCursor.SavedPenX;
@@ -58,7 +58,7 @@ int16_t WalkText(WalkModule module, const GlyphTable &face, Str255 &text, int16_
             text.At(i) = accent->Diacritic;
             continue;  // the same slot again, now as the mark
         }
-        if (IsRestoringCode(module, c)) {
+        if (IsRestoringCode(face.Format, c)) {
             TextPenX = SavedPenX;
             text.At(i) = Space;
         }

@@ -8,13 +8,12 @@
 
 struct GlyphTable;
 
-enum class WalkModule : uint8_t { Gradient, Solid };
-
 // Lays out and draws `text` (the call's working copy, overwritten where marks
-// are composed) in `face` with the module's rasteriser. x is the first glyph
-// origin and originRow the glyph origin row, pixels; spacing is added after
-// every character. The gradient module takes both colours, the solid module
-// firstColour only. Called once per DrawGradientText or DrawSolidText call.
-// Returns the text pen after the last character: where a next one would start.
-int16_t WalkText(WalkModule module, const GlyphTable &face, Str255 &text, int16_t x,
-              int16_t originRow, int16_t firstColour, int16_t secondColour, int16_t spacing);
+// are composed) in `face` with the rasteriser of the face's own format. x is
+// the first glyph origin and originRow the glyph origin row, pixels; spacing
+// is added after every character. A gradient face takes both colours, a solid
+// face firstColour only. Called once per DrawGradientText or DrawSolidText
+// call. Returns the text pen after the last character: where a next one would
+// start.
+int16_t WalkText(const GlyphTable &face, Str255 &text, int16_t x, int16_t originRow,
+                 int16_t firstColour, int16_t secondColour, int16_t spacing);

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "text/glyph_art.h"
+#include "tools/glyph_art.h"
 
 namespace {
 

@@ -47,10 +47,14 @@ const FaceSheet Sheets[] = {
     {&TitleFace, 49, 70, 3, {"M\x81ller \x91" "ble", "na\x8Bve \x86r", "Kalundo KALUNDO", ""}},
 };
 
+// A text in any face, through the entry of the face's format (its Format
+// tells its type: faces.cpp checks that).
 void DrawText(const GlyphTable &face, const Str255 &text, int16_t x, int16_t y, int16_t colour, int16_t spacing)
 {
-    if (face.Format == GlyphFormat::Gradient) DrawGradientText(face, text, x, y, colour, colour, spacing);
-    else DrawSolidText(face, text, x, y, colour, spacing);
+    if (face.Format == GlyphFormat::Gradient)
+        DrawGradientText(static_cast<const GradientFace &>(face), text, x, y, colour, colour, spacing);
+    else
+        DrawSolidText(static_cast<const SolidFace &>(face), text, x, y, colour, spacing);
 }
 
 int GlyphWidth(const GlyphTable &face, uint8_t code)
@@ -120,7 +124,8 @@ size_t DrawPage(const FaceSheet &sheet, const std::vector<SheetLine> &lines, siz
                 x = static_cast<int16_t>(x + GlyphWidth(face, c) + sheet.Spacing + 2);
             }
         } else if (line.Dithered) {
-            DrawGradientText(face, MakeStr(line.Text.c_str()), LineLeft, y, 14, 4, sheet.Spacing);
+            DrawGradientText(static_cast<const GradientFace &>(face), MakeStr(line.Text.c_str()), LineLeft, y, 14, 4,
+                             sheet.Spacing);
         } else {
             DrawText(face, MakeStr(line.Text.c_str()), LineLeft, y, 15, sheet.Spacing);
         }
