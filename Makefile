@@ -204,6 +204,7 @@ test-web: build site
 	cp tests/web/package.json tests/web/package-lock.json $(WEB_BUILD)/npm/
 	cd $(WEB_BUILD)/npm && npm ci --no-audit --no-fund --ignore-scripts --update-notifier=false
 	KALUNDO_WEB=$(abspath $(WEB_BUILD)) KALUNDO_SITE=$(abspath $(WEB_BUILD))/site KALUNDO_SIM=$(abspath $(BUILD))/kalundo-sim \
-	  KALUNDO_TONES=$(abspath $(BUILD))/kalundo-tones KALUNDO_DATA=$(abspath data) \
+	  KALUNDO_TONES=$(abspath $(BUILD))/kalundo-tones KALUNDO_LISTS=$(abspath $(BUILD))/kalundo-lists \
+	  KALUNDO_DATA=$(abspath data) \
 	  KALUNDO_NPM_DIR=$(abspath $(WEB_BUILD))/npm WORK=$(abspath $(WEB_BUILD))/test-work \
 	  timeout 600 node --test --test-concurrency=1 tests/web/

@@ -1,7 +1,8 @@
 # Writes the one-file page: the page PAGE with the program SCRIPT written into
 # it in place of the kalundo.js it loads, and without the requests for the
 # page's other files and its icon. Run by the build as
-#   cmake -DPAGE=web/index.html -DSCRIPT=kalundo-single.js -DOUT=kalundo.html -P web/one_file.cmake
+#   cmake -DPAGE=web/index.html -DSCRIPT=kalundo-single.js -DWORDS=web/words.js -DOUT=kalundo.html -P web/one_file.cmake
+# with the script of the "Your words" panel, WORDS, written in as well.
 file(READ ${PAGE} page)
 file(READ ${SCRIPT} script)
 string(FIND "${script}" "</script" closing)
@@ -31,4 +32,13 @@ string(LENGTH "${loader}" length)
 string(SUBSTRING "${page}" 0 ${at} before)
 math(EXPR after_at "${at} + ${length}")
 string(SUBSTRING "${page}" ${after_at} -1 after)
+# The "Your words" panel's script, written in in place of its file.
+if(WORDS)
+  file(READ ${WORDS} words)
+  string(FIND "${words}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${WORDS} holds \"</script\" and cannot be written into a page")
+  endif()
+  string(REPLACE "<script src=\"words.js\"></script>" "<script>\n${words}</script>" before "${before}")
+endif()
 file(WRITE ${OUT} "${before}<script>\n${script}</script>${after}")

@@ -11,7 +11,9 @@ set(KALUNDO_WEB_LINK_OPTIONS
   "-sASYNCIFY_IMPORTS=[JsSleepUntilInput,JsSleepUntilPainted]"
   # The page starts the game when the player clicks its cover.
   -sINVOKE_RUN=0
-  "-sEXPORTED_RUNTIME_METHODS=[callMain]"
+  "-sEXPORTED_RUNTIME_METHODS=[callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8]"
+  # The "Your words" panel (web/words.js) calls KalundoWords before the game starts.
+  "-sEXPORTED_FUNCTIONS=[_main,_KalundoWords,_malloc,_free]"
   -sENVIRONMENT=web
   # A small allocator: the game allocates only a row buffer per picture.
   -sMALLOC=emmalloc)
@@ -20,11 +22,13 @@ set(KALUNDO_WEB_LINK_OPTIONS
 file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/web/*.cpp)
 add_library(kalundo_web OBJECT ${KALUNDO_WEB_SOURCES})
 target_include_directories(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR})
+# The panel's entry point, with the checks and the making of kalundo-lists.
+target_sources(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR}/tools/lists/page.cpp)
 
 # The page's four files (and its icon). The data files are read from the current directory
 # of the run, where kalundo.data unpacks them.
 add_executable(kalundo-web $<TARGET_OBJECTS:kalundo_web>)
-target_link_libraries(kalundo-web PRIVATE kalundo_core)
+target_link_libraries(kalundo-web PRIVATE kalundo_lists kalundo_core)
 set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
 set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} --preload-file ${CMAKE_SOURCE_DIR}/data@/)
@@ -35,24 +39,27 @@ foreach(icon IN LISTS KALUNDO_PAGE_ICONS)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/${icon} ${CMAKE_BINARY_DIR}/${icon} COPYONLY)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/web/kalundo.webmanifest ${CMAKE_BINARY_DIR}/kalundo.webmanifest COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_BINARY_DIR}/words.js COPYONLY)
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.
 add_executable(kalundo-single $<TARGET_OBJECTS:kalundo_web>)
-target_link_libraries(kalundo-single PRIVATE kalundo_core)
+target_link_libraries(kalundo-single PRIVATE kalundo_lists kalundo_core)
 set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
 target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
   --embed-file ${CMAKE_SOURCE_DIR}/data@/)
 add_custom_command(TARGET kalundo-single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
+    -DWORDS=${CMAKE_SOURCE_DIR}/web/words.js
     -DOUT=${CMAKE_BINARY_DIR}/kalundo.html -P ${CMAKE_SOURCE_DIR}/web/one_file.cmake
   COMMENT "Writing the one-file page kalundo.html"
   VERBATIM)
-set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
+  ${CMAKE_SOURCE_DIR}/web/words.js)
 
 # The service worker that keeps the page's files for playing offline, its
 # version named from their content (web/service_worker.cmake).
-set(KALUNDO_PAGE_FILES index.html kalundo.js kalundo.wasm kalundo.data kalundo.webmanifest ${KALUNDO_PAGE_ICONS})
+set(KALUNDO_PAGE_FILES index.html words.js kalundo.js kalundo.wasm kalundo.data kalundo.webmanifest ${KALUNDO_PAGE_ICONS})
 list(TRANSFORM KALUNDO_PAGE_FILES PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE KALUNDO_PAGE_PATHS)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${KALUNDO_PAGE_FILES}"

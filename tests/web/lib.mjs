@@ -5,8 +5,8 @@
 //
 // Where things are, from the environment, each with a default in the
 // project's folders as `make test-web` leaves them: KALUNDO_WEB (the browser
-// build, build-web), KALUNDO_SIM and KALUNDO_TONES (the harness and the tone
-// checker, in build), KALUNDO_DATA (data), WORK (a scratch folder,
+// build, build-web), KALUNDO_SIM, KALUNDO_TONES and KALUNDO_LISTS (the
+// harness, the tone checker and the word-list tool, in build), KALUNDO_DATA (data), WORK (a scratch folder,
 // build-web/test-work), KALUNDO_NPM_DIR (the folder whose node_modules `npm
 // ci` filled with puppeteer-core and pngjs, build-web/npm), CHROMIUM (the
 // browser; default: chromium on PATH).
@@ -22,6 +22,7 @@ export const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 const Defaults = {
   KALUNDO_WEB: 'build-web', KALUNDO_SITE: 'build-web/site', KALUNDO_SIM: 'build/kalundo-sim', KALUNDO_TONES: 'build/kalundo-tones',
   KALUNDO_DATA: 'data', WORK: 'build-web/test-work', KALUNDO_NPM_DIR: 'build-web/npm',
+  KALUNDO_LISTS: 'build/kalundo-lists',
 };
 
 // A setting: the environment's, or the default under the project's root.
