@@ -130,7 +130,10 @@ static int Make(const std::string &wordsPath, const std::string &folder)
     // What was written is read back as the game reads it.
     FolderCheck check = CheckFolder(folder);
     for (const ListFinding &finding : check.Findings) std::fputs(FindingText(finding).c_str(), stdout);
-    std::fputs(CheckSummary(folder, check).c_str(), stdout);
+    if (check.Problems == 0)
+        std::printf("%s: read back as the game reads it, every game plays as meant\n", folder.c_str());
+    else
+        std::fputs(CheckSummary(folder, check).c_str(), stdout);
     return check.Problems == 0 ? ExitOk : ExitProblems;
 }
 
