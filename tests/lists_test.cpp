@@ -39,7 +39,10 @@ ToolRun RunLists(const std::vector<std::string> &args, const std::string &cwd)
                       std::to_string(++runs);
     fs::create_directories(fs::path(out).parent_path());
     std::string command = "cd " + Quote(cwd) + " && timeout -k 5 30 " + Quote(KALUNDO_LISTS);
-    for (const std::string &arg : args) command += " " + Quote(arg);
+    for (const std::string &arg : args) {
+        command += ' ';
+        command += Quote(arg);
+    }
     command += " >" + Quote(out) + " 2>&1";
     int status = std::system(command.c_str());
     std::stringstream text;

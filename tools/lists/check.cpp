@@ -280,7 +280,10 @@ FolderCheck CheckFolder(const std::string &folder)
 std::string FindingText(const ListFinding &finding)
 {
     std::string text = finding.File;
-    if (finding.Line > 0) text += ":" + std::to_string(finding.Line);
+    if (finding.Line > 0) {
+        text += ':';
+        text += std::to_string(finding.Line);
+    }
     text += finding.Problem ? ": " : ": note: ";
     text += finding.What + "\n    mend: " + finding.Mend + "\n";
     return text;
