@@ -21,7 +21,7 @@ void LoadWordList()
 {
     Game.ListNumber = static_cast<int16_t>(Random(30) + 1);
     std::snprintf(ListName, sizeof ListName, "LISTE%d.TXT", Game.ListNumber);
-    Game.ListFile = std::fopen(ListName, "rb");
+    Game.ListFile = OpenForReading(ListName);
     if (!Game.ListFile) ListError(OpenErrorNumber(errno), "opening");
     Game.LineIndex = 0;
     for (;;) {

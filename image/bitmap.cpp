@@ -141,9 +141,9 @@ void ShowBitmap(Str255 fileName, int16_t x, int16_t bottomY)
     std::memcpy(path, fileName.Chars, fileName.Length);
     path[fileName.Length] = '\0';
 
-    // Pictures are only read. A missing picture, or a folder in its place,
-    // is quietly left out.
-    FILE *file = std::fopen(path, "rb");
+    // Pictures are only read. A missing picture, or a folder, a FIFO or a
+    // device in its place, is quietly left out.
+    FILE *file = OpenForReading(path);
     if (!file) return;
     struct stat info;
     if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {

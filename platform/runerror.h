@@ -12,8 +12,18 @@ enum : uint16_t { ErrorFileNotFound = 2, ErrorReadPastEnd = 100 };
 // `location` names the operation and the file, e.g. "reading LISTE3.TXT".
 [[noreturn]] void RunError(uint16_t number, const char *location);
 // The error number for a failed file operation, from its errno: 2 for a
-// missing file, 5 for access denied, otherwise the system's number.
+// missing file, 3 for a missing folder on the way, 4 for too many open files,
+// 5 for access denied, the system's own number for other errnos from 1 to 63,
+// and 5 for any other. So every error stop's number lies in 1..63 or is 100:
+// the numbers from 64 on are free for a host's own statuses.
 uint16_t OpenErrorNumber(int errnoValue);
+// Opens one of the game's data files (a word list, ALPHA.TXT, a picture) for
+// reading, as fopen(name, "rb") does, without ever blocking: a name that is
+// neither a regular file nor a folder (a FIFO, a device such as /dev/zero, a
+// socket) gives nullptr with errno ENOENT, as a missing file does. A folder
+// opens as before and fails at its first read. Called where the game opens
+// the file; nullptr and errno as fopen gives them on failure.
+FILE *OpenForReading(const char *name);
 // The error number for a read of `file` that gave fewer bytes than asked:
 // 100 when the file had simply come to its end, and when the operating system
 // failed the read, its errno's number as OpenErrorNumber gives it. Called

@@ -47,7 +47,7 @@ void DrawBevelButton(int16_t x, int16_t y)
 // read or closed stops the run.
 static void ReadAlphaFile(uint8_t labels[KeyLabelBufferSize + 1])
 {
-    FILE *file = std::fopen("ALPHA.TXT", "rb");
+    FILE *file = OpenForReading("ALPHA.TXT");
     if (!file) RunError(OpenErrorNumber(errno), "opening ALPHA.TXT");
     bool failed = false;
     ReadKeyLabels(file, labels, &failed);
