@@ -152,8 +152,9 @@ TEST(Figure, TitleScreenPlaysItsTuneAndEndsBlack)
     InDataFolder here;
     HeadlessReset();
     ShowSplash();
-    std::vector<std::string> expected = {"0 sound 950",   "100 sound 900", "200 sound 950", "500 sound 300",
-                                         "700 nosound",   "725 sound 300", "1025 nosound"};
+    // The title and the head are drawn before the first note.
+    std::vector<std::string> expected = {"0 draw",        "0 sound 950", "100 sound 900", "200 sound 950",
+                                         "500 sound 300", "700 nosound", "725 sound 300", "1025 nosound"};
     EXPECT_EQ(HeadlessEvents(), expected);
     EXPECT_EQ(HeadlessNow(), 2525u);
     for (int y = 0; y < ScreenHeight; ++y)
@@ -209,7 +210,7 @@ TEST(Figure, FiveMissesInAGameShowAllButTheLegs)
     // B, C, E, F and G: none of them is in the word. The script then runs
     // out while the game waits for the sixth letter.
     SimRun run = RunSim(dir, 1, {{295, 255}, {325, 255}, {385, 255}, {415, 255}, {265, 285}});
-    EXPECT_EQ(run.ExitStatus, 3) << run.Output;
+    EXPECT_EQ(run.ExitStatus, SimScriptEnded) << run.Output;
     ASSERT_EQ(run.Screen.size(), 640u * 480u) << run.ScreenshotPath;
 
     InDataFolder here;

@@ -88,16 +88,16 @@ TEST(Game, WholeGamesEndTheWayTheirGuessesSay)
     const std::vector<Case> cases = {
         // R uncovers both Rs at once; A is wrong because the only A is the
         // first letter; the next game then waits for a click that never comes.
-        {"arbre", "ARBRE\r\nARBRE\r\n", "RABE", 3, WinTune, {"exit 3"}},
+        {"arbre", "ARBRE\r\nARBRE\r\n", "RABE", SimScriptEnded, WinTune, {"exit 79"}},
         // The dashes of the secret never need a guess.
-        {"dashes", "EAU-DE-VIE\r\nEAU-DE-VIE\r\n", "AUDEVI", 3, WinTune, {"exit 3"}},
+        {"dashes", "EAU-DE-VIE\r\nEAU-DE-VIE\r\n", "AUDEVI", SimScriptEnded, WinTune, {"exit 79"}},
         // Lower case after the first letter can never be uncovered: six misses.
-        {"unwinnable", "Arbre\r\nArbre\r\n", "RBECDF", 3, LossTune, {"exit 3"}},
-        {"six-misses", "ARBRE\r\nARBRE\r\n", "CDFGHI", 3, LossTune, {"exit 3"}},
+        {"unwinnable", "Arbre\r\nArbre\r\n", "RBECDF", SimScriptEnded, LossTune, {"exit 79"}},
+        {"six-misses", "ARBRE\r\nARBRE\r\n", "CDFGHI", SimScriptEnded, LossTune, {"exit 79"}},
         // A game lost on A or on Z, the first and last letters, goes on to
         // the next game like any other lost game: only the end key stops.
-        {"lost-on-a", "OSO\r\nOSO\r\n", "BCDFGA", 3, LossTune, {"exit 3"}},
-        {"lost-on-z", "OSO\r\nOSO\r\n", "BCDFGZ", 3, LossTune, {"exit 3"}},
+        {"lost-on-a", "OSO\r\nOSO\r\n", "BCDFGA", SimScriptEnded, LossTune, {"exit 79"}},
+        {"lost-on-z", "OSO\r\nOSO\r\n", "BCDFGZ", SimScriptEnded, LossTune, {"exit 79"}},
         // The end key loses the game and ends the run.
         {"end-key", "ARBRE\r\nARBRE\r\n", "CD.", 0, LossTune, {"exit 0"}},
         // A one-line list ends the run after its game.
@@ -148,7 +148,7 @@ TEST(Game, TheScoreBoxShowsTheScoreOfTheGamesBefore)
     // Two won games of "AB" (+5 each), then the third game shows 10; a lost
     // game then shows 8.
     SimRun run = RunSim(Folder("score", "AB\r\nAB\r\n"), 1, Keys("BB"));
-    EXPECT_EQ(run.ExitStatus, 3);
+    EXPECT_EQ(run.ExitStatus, SimScriptEnded);
     int left = ScoreInkLeft(run.Screen);
     EXPECT_GE(left, 582);
     EXPECT_LT(left, 589) << "two digits start at 582";
@@ -167,7 +167,7 @@ TEST(Game, TheMaskedWordAndTheTriedLettersShowWhileTheGameWaits)
     // Out of clicks after R and C: the board shows "A-R-R"-like progress in
     // green in the word area and the two tried letters in red.
     SimRun run = RunSim(Folder("midgame", "ARBRE\r\nARBRE\r\n"), 1, Keys("RC"));
-    EXPECT_EQ(run.ExitStatus, 3);
+    EXPECT_EQ(run.ExitStatus, SimScriptEnded);
     EXPECT_GT(Count(run.Screen, 250, 130, 639, 200, 2), 100);
     EXPECT_EQ(Count(run.Screen, 250, 130, 639, 200, 4), 0);
     EXPECT_GT(Count(run.Screen, 250, 432, 330, 460, 4), 40);
@@ -198,7 +198,7 @@ TEST(Game, TheMarksOfAnAccentedCapitalGoWithTheWordArea)
     // game's board shows its masked word under rows 124 to 129 left empty.
     std::string dir = Folder("accent", "A\x9a\r\nA\x9a\r\n");
     SimRun next = RunSim(dir, 1, Keys("BCDEFG"));
-    ASSERT_EQ(next.ExitStatus, 3) << next.Output;
+    ASSERT_EQ(next.ExitStatus, SimScriptEnded) << next.Output;
     ASSERT_EQ(next.Screen.size(), 640u * 480u);
     EXPECT_EQ(InkOutsideScoreBox(next.Screen, 250, 124, 639, 129), 0);
     EXPECT_GT(Count(next.Screen, 250, 130, 639, 200, 2), 0);  // the next masked word is there
@@ -218,7 +218,7 @@ TEST(Game, ALongGamesTriedLettersGoWithTheGame)
     std::string dir = Folder("long", "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
     std::string letters = "BCDEFGHIJKLMNOPQRSTUVWXYZ";
     SimRun next = RunSim(dir, 1, Keys(letters));
-    ASSERT_EQ(next.ExitStatus, 3) << next.Output;
+    ASSERT_EQ(next.ExitStatus, SimScriptEnded) << next.Output;
     ASSERT_EQ(next.Screen.size(), 640u * 480u);
     EXPECT_EQ(InkOutsideScoreBox(next.Screen, 250, 431, 639, 479), 0);
 

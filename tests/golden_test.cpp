@@ -64,24 +64,24 @@ const std::vector<Moment> &Moments()
 {
     static const std::vector<Moment> moments = {
         // The title screen is drawn once and stays the same through its tune.
-        {"title-in-tune", "title", {}, 1, "", 600, 3},
-        {"title-at-end", "title", {}, 1, "", TitleEnd, 3},
-        {"first-board", "first-board", {}, 1, "", 0, 3},
-        {"hit", "hit", {Word}, 1, "A", 0, 3},
+        {"title-in-tune", "title", {}, 1, "", 600, SimScriptEnded},
+        {"title-at-end", "title", {}, 1, "", TitleEnd, SimScriptEnded},
+        {"first-board", "first-board", {}, 1, "", 0, SimScriptEnded},
+        {"hit", "hit", {Word}, 1, "A", 0, SimScriptEnded},
         // A miss draws the gallows; a re-pick of a tried letter and a click
         // beside the keys change nothing.
-        {"miss", "miss", {Word}, 1, "AB", 0, 3},
-        {"re-pick-right", "miss", {Word}, 1, "ABA", 0, 3},
-        {"re-pick-wrong", "miss", {Word}, 1, "ABB", 0, 3},
-        {"beside-the-keys", "miss", {Word}, 1, "AB*", 0, 3},
-        {"figure-2", "figure-2", {Word}, 1, "ABD", 0, 3},
-        {"figure-3", "figure-3", {Word}, 1, "ABDF", 0, 3},
-        {"figure-4", "figure-4", {Word}, 1, "ABDFH", 0, 3},
-        {"figure-5", "figure-5", {Word}, 1, "ABDFHJ", 0, 3},
+        {"miss", "miss", {Word}, 1, "AB", 0, SimScriptEnded},
+        {"re-pick-right", "miss", {Word}, 1, "ABA", 0, SimScriptEnded},
+        {"re-pick-wrong", "miss", {Word}, 1, "ABB", 0, SimScriptEnded},
+        {"beside-the-keys", "miss", {Word}, 1, "AB*", 0, SimScriptEnded},
+        {"figure-2", "figure-2", {Word}, 1, "ABD", 0, SimScriptEnded},
+        {"figure-3", "figure-3", {Word}, 1, "ABDF", 0, SimScriptEnded},
+        {"figure-4", "figure-4", {Word}, 1, "ABDFH", 0, SimScriptEnded},
+        {"figure-5", "figure-5", {Word}, 1, "ABDFHJ", 0, SimScriptEnded},
         // The sixth miss: the legs, the whole secret, the loss tune.
-        {"lost", "lost", {Word}, 1, "ABDFHJK", InTune(7), 3},
-        {"end-key", "end-key", {Word}, 1, "ABDF.", InTune(5), 3},
-        {"won", "won", {Word}, 1, "URCIELAGO", InTune(9), 3},
+        {"lost", "lost", {Word}, 1, "ABDFHJK", InTune(7), SimScriptEnded},
+        {"end-key", "end-key", {Word}, 1, "ABDF.", InTune(5), SimScriptEnded},
+        {"won", "won", {Word}, 1, "URCIELAGO", InTune(9), SimScriptEnded},
         // The last screen of a run ended with the end key: the strip and the
         // tried letters cleared, the secret shown, the score box whole with
         // the score the game started with.
@@ -91,20 +91,20 @@ const std::vector<Moment> &Moments()
         // last secret still stands in the word window under the error stop.
         // (Seed 3 draws a list of 1 to 15 first, then LISTE24.TXT.)
         {"next-game-error-stop", "next-game-error-stop", {Word, 15}, 3, "BURCIELAGO", 0, 2},
-        {"word-with-dashes", "word-with-dashes", {"EAU-DE-VIE\r\nEAU-DE-VIE\r\n"}, 1, "AUDEVI", InTune(6), 3},
+        {"word-with-dashes", "word-with-dashes", {"EAU-DE-VIE\r\nEAU-DE-VIE\r\n"}, 1, "AUDEVI", InTune(6), SimScriptEnded},
         // Scores through the placement table.
-        {"score-5", "score-5", {WonAtOnce}, 1, "", AfterInstantWins(1), 3},
-        {"score-10", "score-10", {WonAtOnce}, 1, "", AfterInstantWins(2), 3},
-        {"score-100", "score-100", {WonAtOnce}, 1, "", AfterInstantWins(20), 3},
-        {"score-1000", "score-1000", {WonAtOnce}, 1, "", AfterInstantWins(200), 3},
-        {"score-10000-not-drawn", "score-10000", {WonAtOnce}, 1, "", AfterInstantWins(2000), 3},
-        {"score-minus-2", "score-minus-2", {Unwinnable}, 1, "CDEFGH", 0, 3},
-        {"score-minus-10", "score-minus-10", {Unwinnable}, 1, Repeat("CDEFGH", 5), 0, 3},
-        {"score-minus-100", "score-minus-100", {Unwinnable}, 1, Repeat("CDEFGH", 50), 0, 3},
+        {"score-5", "score-5", {WonAtOnce}, 1, "", AfterInstantWins(1), SimScriptEnded},
+        {"score-10", "score-10", {WonAtOnce}, 1, "", AfterInstantWins(2), SimScriptEnded},
+        {"score-100", "score-100", {WonAtOnce}, 1, "", AfterInstantWins(20), SimScriptEnded},
+        {"score-1000", "score-1000", {WonAtOnce}, 1, "", AfterInstantWins(200), SimScriptEnded},
+        {"score-10000-not-drawn", "score-10000", {WonAtOnce}, 1, "", AfterInstantWins(2000), SimScriptEnded},
+        {"score-minus-2", "score-minus-2", {Unwinnable}, 1, "CDEFGH", 0, SimScriptEnded},
+        {"score-minus-10", "score-minus-10", {Unwinnable}, 1, Repeat("CDEFGH", 5), 0, SimScriptEnded},
+        {"score-minus-100", "score-minus-100", {Unwinnable}, 1, Repeat("CDEFGH", 50), 0, SimScriptEnded},
         // A picture that is no BMP: its message in the device's font where
         // the pen stands, white on the title screen, brown in a game.
-        {"refused-picture-title", "refused-picture-title", {Word, 30, "tete.bmp"}, 1, "", 600, 3},
-        {"refused-picture-game", "refused-picture-game", {Word, 30, "tete.bmp"}, 1, "ABD", 0, 3},
+        {"refused-picture-title", "refused-picture-title", {Word, 30, "tete.bmp"}, 1, "", 600, SimScriptEnded},
+        {"refused-picture-game", "refused-picture-game", {Word, 30, "tete.bmp"}, 1, "ABD", 0, SimScriptEnded},
     };
     return moments;
 }
@@ -198,7 +198,7 @@ TEST(Golden, EveryMomentShowsItsKeptScreen)
         EXPECT_EQ(run.ExitStatus, m.ExitStatus) << run.Output;
         // A moment in a tune is reached at its time, not cut short before it.
         if (m.StopAt && !run.Events.empty()) {
-            EXPECT_EQ(run.Events.back(), std::to_string(m.StopAt) + " exit 3");
+            EXPECT_EQ(run.Events.back(), std::to_string(m.StopAt) + " exit " + std::to_string(SimScriptEnded));
         }
         ASSERT_EQ(run.Screen.size(), 640u * 480u) << "no screenshot; " << run.Output;
         ASSERT_EQ(std::count(run.Screen.begin(), run.Screen.end(), 0xFF), 0) << "colours outside the palette";

@@ -63,7 +63,11 @@ SimRun RunSim(const std::string &dataDir, uint64_t seed, const std::vector<std::
     run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.TimedOut = run.ExitStatus == 124 || run.ExitStatus == 137;
     std::ifstream log(events);
-    for (std::string line; std::getline(log, line);) run.Events.push_back(line);
+    for (std::string line; std::getline(log, line);) {
+        run.AllEvents.push_back(line);
+        if (line.find(" draw") == std::string::npos && line.find(" cursor ") == std::string::npos)
+            run.Events.push_back(line);
+    }
     std::stringstream output;
     output << std::ifstream(outputPath).rdbuf();
     run.Output = output.str();

@@ -7,11 +7,14 @@
 
 // Seconds a kalundo-sim run may take before it is stopped (exit status 124).
 enum : int { SimTimeLimitSeconds = 60 };
+// kalundo-sim's status when its clicks run out or --stop-at comes (HACKING.md).
+enum : int { SimScriptEnded = 79 };
 
 struct SimRun {
     int ExitStatus;                   // the program's own exit status; 124 when stopped
     bool TimedOut;                    // the run did not end within SimTimeLimitSeconds
-    std::vector<std::string> Events;  // the event log, one line per event
+    std::vector<std::string> Events;  // the event log's tones, presses and end, one line each
+    std::vector<std::string> AllEvents;  // every line of it, "draw" and the cursor's too
     std::vector<uint8_t> Screen;      // 640*480 palette indices from the screenshot
     std::string Output;               // stdout and stderr together
     std::string ScreenshotPath;       // where the screenshot was written

@@ -18,9 +18,12 @@ TEST(PickLetter, IgnoresTriedLettersAndMissesAndBeepsOnTheAcceptedKey)
     HeadlessQueueClick(280, 255);  // the A|B edge: B
     EXPECT_EQ(PickLetter(), 'B');
     EXPECT_FALSE(HeadlessCursorVisible());
-    const std::vector<std::string> expected = {"0 press 400,300", "0 press 400,375", "0 press 249,240",
-                                               "0 press 310,240", "0 press 280,255", "0 sound 300",
-                                               "300 nosound"};
+    // The word and the tried letters are drawn before the cursor shows; it
+    // stays through every click and the whole beep, and goes after it.
+    const std::vector<std::string> expected = {"0 draw",          "0 cursor on",     "0 press 400,300",
+                                               "0 press 400,375", "0 press 249,240", "0 press 310,240",
+                                               "0 press 280,255", "0 sound 300",     "300 nosound",
+                                               "300 cursor off"};
     EXPECT_EQ(HeadlessEvents(), expected);
 }
 
@@ -34,7 +37,7 @@ TEST(PickLetter, TheEndKeyIsTakenWhateverWasTriedAndEachCallWaitsForItsOwnClick)
     EXPECT_EQ(PickLetter(), 27);
     // The previous call's key does not carry over: with no click left the
     // next call asks for one, and the harness ends the run.
-    EXPECT_EXIT(PickLetter(), testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(PickLetter(), testing::ExitedWithCode(79), "");
 }
 
 // A typed key stands for a click in the middle of its key: the letters in

@@ -108,6 +108,15 @@ if(X11_FOUND)
   set_tests_properties(window.idle-wait PROPERTIES
     ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-idle-wait")
 
+  # Error stops shown until the window is closed, then the error's number:
+  # with stderr a pipe nobody reads, with FIFOs for word lists, with
+  # /dev/zero for ALPHA.TXT.
+  foreach(case closed-stderr fifo-list zero-alpha)
+    add_test(NAME window.error-stop-${case} COMMAND bash ${KALUNDO_WINDOW_DIR}/error_stop.sh ${case})
+    set_tests_properties(window.error-stop-${case} PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-error-stop-${case}")
+  endforeach()
+
   add_test(NAME window.no-display COMMAND bash ${KALUNDO_WINDOW_DIR}/no_display.sh)
   set_tests_properties(window.no-display PROPERTIES ENVIRONMENT "${KALUNDO_WINDOW_ENV}")
 

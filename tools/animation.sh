@@ -12,11 +12,11 @@ trap 'rm -rf "$work"' EXIT
 keys=(265,255 385,255 325,285 325,315 295,345 355,255 295,255 385,345 295,315 355,285)
 
 # Runs the harness with seed 7 and the arguments given; a run stopped on
-# purpose ends with status 3.
+# purpose ends with status 79.
 shot() {
     local out=$1
     shift
-    "$sim" --data data --seed 7 "$@" --screenshot "$out" || [ $? -eq 3 ]
+    "$sim" --data data --seed 7 "$@" --screenshot "$out" || [ $? -eq 79 ]
 }
 
 shot "$work/title.png" --stop-at 1000

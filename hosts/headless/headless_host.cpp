@@ -4,7 +4,9 @@
 #include <png.h>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/framebuffer.h"
 #include "platform/host.h"
@@ -15,19 +17,49 @@
 static HeadlessConfig Config;
 static size_t NextClick = 0;
 static uint64_t VirtualMs = 0;
-static std::vector<std::string> Events;
+static std::vector<std::string> Events;  // the latest events, for the tests
+static FILE *EventLog = nullptr;         // the --events file, written as the run goes
+static bool EventLogFailed = false;      // it could not be opened or a write failed
 static bool CursorVisible = false;
+static uint32_t SeenVersion = 0;         // the framebuffer as the last event saw it
 
 // One line of the event log: the virtual time, then what happened.
+static void LogLine(const std::string &what)
+{
+    std::string line = std::to_string(VirtualMs) + " " + what;
+    if (EventLog && std::fprintf(EventLog, "%s\n", line.c_str()) < 0) EventLogFailed = true;
+    // Memory stays flat however long the run: only the latest lines are kept.
+    if (Events.size() >= 2 * RecentEventCount) Events.erase(Events.begin(), Events.begin() + RecentEventCount);
+    Events.push_back(std::move(line));
+}
+
+// "draw" when the screen changed since the last event: logged at the first
+// hook the game calls after drawing (a wait, a tone, the cursor, a press
+// query, the end), which is where a window shows it.
+static void NoteDrawing()
+{
+    if (FramebufferVersion == SeenVersion) return;
+    SeenVersion = FramebufferVersion;
+    LogLine("draw");
+}
+
 static void LogEvent(const std::string &what)
 {
-    Events.push_back(std::to_string(VirtualMs) + " " + what);
+    NoteDrawing();
+    LogLine(what);
 }
 
 void HeadlessConfigure(const HeadlessConfig &config)
 {
     Config = config;
     NextClick = 0;
+    if (EventLog) std::fclose(EventLog);
+    EventLog = nullptr;
+    EventLogFailed = false;
+    if (!Config.EventsPath.empty()) {
+        EventLog = std::fopen(Config.EventsPath.c_str(), "w");
+        EventLogFailed = EventLog == nullptr;
+    }
 }
 
 void HeadlessReset()
@@ -40,6 +72,7 @@ void HeadlessReset()
     ClearPresses();
     int16_t driver = 0, mode = 0;
     InitGraph(&driver, &mode, "");
+    SeenVersion = FramebufferVersion;
     RandomSeed(1);
 }
 
@@ -58,28 +91,39 @@ static const uint64_t DefaultEndMs = 24ull * 60 * 60 * 1000;
 
 void WaitMs(uint16_t ms)
 {
+    NoteDrawing();
     uint64_t endMs = Config.StopAtMs ? Config.StopAtMs : DefaultEndMs;
     if (VirtualMs + ms >= endMs) {
         // The script asked to see the screen at this moment, or the day is
         // over: end the run here.
         VirtualMs = endMs;
-        ExitProgram(3);
+        ExitProgram(ScriptEndedStatus);
     }
     VirtualMs += ms;
 }
 void Sound(uint16_t frequency) { LogEvent("sound " + std::to_string(frequency)); }
 void NoSound() { LogEvent("nosound"); }
 
-void MouseDriverShowCursor() { CursorVisible = true; }
-void MouseDriverHideCursor() { CursorVisible = false; }
+// The log notes when the cursor appears and when it goes, not every call.
+void MouseDriverShowCursor()
+{
+    if (!CursorVisible) LogEvent("cursor on");
+    CursorVisible = true;
+}
+void MouseDriverHideCursor()
+{
+    if (CursorVisible) LogEvent("cursor off");
+    CursorVisible = false;
+}
 
 // Each press query takes the next scripted press.
 void HostAwaitInput()
 {
+    NoteDrawing();
     if (QueuedPresses() != 0) return;
     if (NextClick >= Config.Clicks.size()) {
         // The script is played out and the game wants more: end the run.
-        ExitProgram(3);
+        ExitProgram(ScriptEndedStatus);
     }
     uint16_t x = Config.Clicks[NextClick].first, y = Config.Clicks[NextClick].second;
     ++NextClick;
@@ -87,15 +131,13 @@ void HostAwaitInput()
     PostPress(x, y);
 }
 
-bool HeadlessSavePng(const char *path)
+// Writes the PNG into an open file; false when a write failed.
+static bool WritePng(FILE *file)
 {
-    FILE *file = std::fopen(path, "wb");
-    if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
         return false;
     }
     png_init_io(png, file);
@@ -114,24 +156,53 @@ bool HeadlessSavePng(const char *path)
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return std::fflush(file) == 0 && !std::ferror(file);
 }
 
-// The harness's status when the event log or the screenshot asked for could
-// not be written, whatever the run's own (sysexits' "cannot create").
-enum : int { CannotWriteStatus = 73 };
+bool HeadlessSavePng(const char *path)
+{
+    // Into what is there already when that is no regular file (a device such
+    // as /dev/stdout, a FIFO): it cannot be replaced.
+    struct stat there;
+    if (stat(path, &there) == 0 && !S_ISREG(there.st_mode)) {
+        FILE *file = std::fopen(path, "wb");
+        if (!file) return false;
+        bool ok = WritePng(file);
+        return std::fclose(file) == 0 && ok;
+    }
+    // Otherwise into a new file beside it, renamed over it once whole, so a
+    // failed screenshot leaves no partial file (and an older one as it was).
+    // A symbolic link is followed to the file it names.
+    char resolved[PATH_MAX];
+    std::string target = realpath(path, resolved) ? resolved : path;
+    std::string temporary = target + ".XXXXXX";
+    int fd = mkstemp(&temporary[0]);
+    if (fd < 0) return false;
+    // The permissions fopen would have given it.
+    mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(fd, 0666 & ~mask) == 0;
+    FILE *file = fdopen(fd, "wb");
+    if (!file) {
+        close(fd);
+        ok = false;
+    } else {
+        ok = WritePng(file) && ok;
+        ok = std::fclose(file) == 0 && ok;
+    }
+    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) unlink(temporary.c_str());
+    return ok;
+}
 
 void ExitProgram(int status)
 {
     LogEvent("exit " + std::to_string(status));
     bool written = true;
     if (!Config.EventsPath.empty()) {
-        FILE *log = std::fopen(Config.EventsPath.c_str(), "w");
-        bool ok = log != nullptr;
-        if (log) {
-            for (const std::string &line : Events) ok = std::fprintf(log, "%s\n", line.c_str()) >= 0 && ok;
-            ok = std::fclose(log) == 0 && ok;
-        }
+        bool ok = EventLog && !EventLogFailed;
+        if (EventLog) ok = std::fclose(EventLog) == 0 && ok;
+        EventLog = nullptr;
         if (!ok) {
             std::fprintf(stderr, "kalundo-sim: cannot write %s\n", Config.EventsPath.c_str());
             written = false;

@@ -2,6 +2,8 @@
 // clock, a recorded event log and a screenshot of the final screen.
 //   kalundo-sim [--data DIR] [--seed N] [--click X,Y]... [--screenshot FILE.png] [--events FILE]
 //               [--stop-at MS]
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,15 +12,30 @@
 #include "game/driver.h"
 #include "hosts/headless/headless.h"
 
-// "X,Y" with both in 0..65535.
+// A decimal number of digits only (no sign, no spaces) up to `largest`.
+static bool ParseNumber(const char *text, uint64_t largest, uint64_t *number)
+{
+    if (*text < '0' || *text > '9') return false;
+    uint64_t value = 0;
+    for (const char *c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        unsigned digit = static_cast<unsigned>(*c - '0');
+        if (value > (largest - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    *number = value;
+    return true;
+}
+
+// "X,Y", a point of the 640x480 screen: x 0..639, y 0..479, as the mouse
+// driver reports presses.
 static bool ParseClick(const char *text, std::pair<uint16_t, uint16_t> *click)
 {
-    char *end = nullptr;
-    long x = std::strtol(text, &end, 10);
-    if (end == text || *end != ',') return false;
-    const char *rest = end + 1;
-    long y = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || x < 0 || y < 0 || x > 65535 || y > 65535) return false;
+    const char *comma = std::strchr(text, ',');
+    if (!comma) return false;
+    std::string first(text, static_cast<size_t>(comma - text));
+    uint64_t x = 0, y = 0;
+    if (!ParseNumber(first.c_str(), 639, &x) || !ParseNumber(comma + 1, 479, &y)) return false;
     *click = {static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
     return true;
 }
@@ -39,21 +56,26 @@ static bool ParseArgs(int argc, char **argv, HeadlessConfig *config)
             std::fprintf(stderr, "kalundo-sim: %s needs a value\n", arg);
             return false;
         }
+        if (!*value) {
+            std::fprintf(stderr, "kalundo-sim: %s needs a value, not an empty one\n", arg);
+            return false;
+        }
         ++i;
         if (!std::strcmp(arg, "--data")) {
             config->DataDir = value;
         } else if (!std::strcmp(arg, "--seed") || !std::strcmp(arg, "--stop-at")) {
-            char *end = nullptr;
-            uint64_t number = std::strtoull(value, &end, 10);
-            if (end == value || *end) {
-                std::fprintf(stderr, "kalundo-sim: %s wants a number, not %s\n", arg, value);
+            uint64_t number = 0;
+            if (!ParseNumber(value, UINT64_MAX, &number)) {
+                std::fprintf(stderr, "kalundo-sim: %s wants a whole number from 0 to %llu, not %s\n", arg,
+                             static_cast<unsigned long long>(UINT64_MAX), value);
                 return false;
             }
             (!std::strcmp(arg, "--seed") ? config->Seed : config->StopAtMs) = number;
         } else if (!std::strcmp(arg, "--click")) {
             std::pair<uint16_t, uint16_t> click;
             if (!ParseClick(value, &click)) {
-                std::fprintf(stderr, "kalundo-sim: --click wants X,Y, not %s\n", value);
+                std::fprintf(stderr, "kalundo-sim: --click wants X,Y on the screen (X 0..639, Y 0..479), not %s\n",
+                             value);
                 return false;
             }
             config->Clicks.push_back(click);
@@ -76,12 +98,16 @@ static std::string Absolute(const std::string &path, const std::string &startDir
 
 int main(int argc, char **argv)
 {
+    // A closed stderr (a pipe whose reader has gone) must not end the run in
+    // the middle of an error stop: the event log and the screenshot are
+    // still written and the status is still the error's number.
+    std::signal(SIGPIPE, SIG_IGN);
     HeadlessConfig config;
     if (!ParseArgs(argc, argv, &config)) {
         std::fprintf(stderr,
                      "usage: kalundo-sim [--data DIR] [--seed N] [--click X,Y]... [--screenshot FILE.png] [--events FILE]\n"
                      "                   [--stop-at MS]\n");
-        return 64;
+        return UsageStatus;
     }
     char cwd[4096];
     std::string startDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
@@ -89,7 +115,7 @@ int main(int argc, char **argv)
     config.EventsPath = Absolute(config.EventsPath, startDir);
     if (chdir(config.DataDir.c_str()) != 0) {
         std::fprintf(stderr, "kalundo-sim: cannot enter the data folder %s\n", config.DataDir.c_str());
-        return 66;
+        return NoDataFolderStatus;
     }
     HeadlessConfigure(config);
     KalundoMain();

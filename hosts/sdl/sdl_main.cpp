@@ -3,6 +3,7 @@
 // from the data folder installed with it. Here too the host's start and end:
 // the display opened and closed, the seed, and the end of the run.
 #include <unistd.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include "game/driver.h"
@@ -72,6 +73,10 @@ void ExitProgram(int status)
 
 int main()
 {
+    // A closed stderr (a pipe whose reader has gone) must not end the run in
+    // the middle of an error stop: the message stays on the screen, and the
+    // write that fails is simply lost.
+    std::signal(SIGPIPE, SIG_IGN);
     EnterDataFolder(KALUNDO_DATA_FROM_PROGRAM);
     KalundoMain();
 }

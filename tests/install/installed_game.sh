@@ -57,7 +57,7 @@ mkdir -p "$WORK/home" "$WORK/no-xdg"
 # board waiting for the first click, for each folder.
 expect() {
     run_sim --data "$1" --seed $SEED "${@:3}" --screenshot "$WORK/$2.png"
-    [ $? -eq 3 ] || fail "the harness did not stop at the screen wanted for $2"
+    [ $? -eq 79 ] || fail "the harness did not stop at the screen wanted for $2"
     window_image "$WORK/$2.png" "$WORK/$2.ppm"
 }
 expect "$installed" title --stop-at 1000

@@ -18,7 +18,7 @@ fresh_work
 make_fixture 'A\r\n'
 place_screen $WIDTH $HEIGHT
 run_sim --data "$WORK/data" --seed $SEED --stop-at "$1" --screenshot "$WORK/expect.png"
-[ $? -eq 3 ] || fail "the harness did not stop at $1 ms"
+[ $? -eq 79 ] || fail "the harness did not stop at $1 ms"
 window_image "$WORK/expect.png" "$WORK/expect.ppm"
 
 start_display

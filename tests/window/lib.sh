@@ -139,7 +139,9 @@ take_window() {
 wait_screen() {
     local deadline=$(($(date +%s) + $2))
     while :; do
-        import -window "$WINDOW" -depth 8 "ppm:$WORK/shot.ppm" 2>/dev/null && cmp -s "$WORK/shot.ppm" "$1" && return 0
+        # (import can hang on a window that goes while it is taken.)
+        timeout 5 import -window "$WINDOW" -depth 8 "ppm:$WORK/shot.ppm" 2>/dev/null && cmp -s "$WORK/shot.ppm" "$1" &&
+            return 0
         kill -0 "$GAME_PID" 2>/dev/null || { echo "the game ended while we waited for $1"; return 1; }
         if [ "$(date +%s)" -ge "$deadline" ]; then
             convert "$WORK/shot.ppm" "$WORK/shot-failed.png"

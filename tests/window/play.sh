@@ -40,7 +40,7 @@ count=${#KEYS[@]}
 for n in $(seq 0 "$count"); do
     sim_screen "$n" "${SIM_KEYS[@]}"
     SIM_STATUS=$?
-    [ "$n" -eq "$count" ] || [ $SIM_STATUS -eq 3 ] || fail "the harness ended after $n of the clicks (status $SIM_STATUS)"
+    [ "$n" -eq "$count" ] || [ $SIM_STATUS -eq 79 ] || fail "the harness ended after $n of the clicks (status $SIM_STATUS)"
     window_image "$WORK/expect-$n.png" "$WORK/expect-$n.ppm"
 done
 
@@ -80,7 +80,7 @@ for n in $(seq 0 $((count - 1))); do
     esac
 done
 
-if [ $SIM_STATUS -eq 3 ]; then
+if [ $SIM_STATUS -eq 79 ]; then
     # The game waits for the next click: the same screen, then the player
     # closes the window.
     wait_screen "$WORK/expect-$count.ppm" 15 || fail "after the last click"

@@ -26,7 +26,7 @@ make_fixture 'ARBRE\r\nARBRE\r\n'
 place_screen $WIDTH $HEIGHT
 for n in 0 1 2 3; do
     sim_screen "$n" "${KEYS[@]}"
-    [ $? -eq 3 ] || fail "the harness did not wait for click $((n + 1))"
+    [ $? -eq 79 ] || fail "the harness did not wait for click $((n + 1))"
     window_image "$WORK/expect-$n.png" "$WORK/expect-$n.ppm"
 done
 
