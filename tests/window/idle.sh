@@ -11,7 +11,7 @@ SEED=7
 fresh_work
 make_fixture 'ARBRE\r\n'
 sim_screen 0
-[ $? -eq 3 ] || fail "the harness did not wait for a click"
+[ $? -eq 79 ] || fail "the harness did not wait for a click"
 WIDTH=1280 HEIGHT=960
 place_screen $WIDTH $HEIGHT
 window_image "$WORK/expect-0.png" "$WORK/expect-2x.ppm"
