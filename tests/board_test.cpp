@@ -4,6 +4,7 @@
 #include "platform/graph.h"
 #include "hosts/headless/headless.h"
 #include "screen/board.h"
+#include "screen/key_labels.h"
 #include "screen/picking.h"
 #include "tests/harness.h"
 
@@ -91,6 +92,52 @@ TEST(Board, ShortAndLongKeyLabelFiles)
         for (int y = 363; y < 388; ++y)
             for (int x = 283; x < 308; ++x) red += GetPixel(x, y) == 4;
         EXPECT_EQ(red > 0, c.keyZLabelled);
+    }
+}
+
+// ALPHA.TXT's bytes at every kind of place: a CR, an LF, CR LF or a Ctrl-Z
+// at the start of the file, in the middle of the letters, right after the
+// 26th, 27th and 28th byte. Every byte up to a Ctrl-Z counts, line ends too,
+// and nothing past the 28th is read; positions not read are blanks.
+TEST(Board, KeyLabelBytesCountAtTheStartTheMiddleAndTheEnd)
+{
+    const std::string az = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    struct Case {
+        std::string file;
+        int read;
+        std::string labels;  // positions 1..28
+    };
+    const std::vector<Case> cases = {
+        {az, 26, az + "  "},
+        {"\r" + az, 27, "\r" + az + " "},
+        {"ABCDEFGHIJKLM\rNOPQRSTUVWXYZ", 27, "ABCDEFGHIJKLM\rNOPQRSTUVWXYZ "},
+        {az + "\r", 27, az + "\r "},
+        {"\n" + az, 27, "\n" + az + " "},
+        {az + "\n", 27, az + "\n "},
+        {"\r\n" + az, 28, "\r\n" + az},
+        {"ABCDEFGHIJKLM\r\nNOPQRSTUVWXYZ", 28, "ABCDEFGHIJKLM\r\nNOPQRSTUVWXYZ"},
+        {az + "\r\n", 28, az + "\r\n"},
+        {az + "\r\nQQQ", 28, az + "\r\n"},
+        {"\x1a" + az, 0, std::string(28, ' ')},
+        {"ABCDEFGHIJKLM\x1aNOPQRSTUVWXYZ", 13, "ABCDEFGHIJKLM" + std::string(15, ' ')},
+        {az + "\x1a\r\n", 26, az + "  "},
+        {az + "\r\x1a\n", 27, az + "\r "},
+        {az + "\r\n\x1a", 28, az + "\r\n"},
+        {az + "\r\nQ\x1a", 28, az + "\r\n"},
+        {"", 0, std::string(28, ' ')},
+    };
+    std::string dir = MakeFixtureDir("board-alpha-positions");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.file));
+        WriteFile(dir, "ALPHA.TXT", c.file);
+        FILE *file = std::fopen((dir + "/ALPHA.TXT").c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        uint8_t labels[KeyLabelBufferSize + 1];
+        bool failed = true;
+        EXPECT_EQ(ReadKeyLabels(file, labels, &failed), c.read);
+        EXPECT_FALSE(failed);
+        std::fclose(file);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(labels + 1), KeyLabelBufferSize), c.labels);
     }
 }
 

@@ -59,6 +59,84 @@ TEST(WordLists, LineRules)
     }
 }
 
+// Each line-end byte put at every kind of place in "ONE\r\nTWO\r\nSIX": the
+// start of the file, inside, at the end of and just after the first line's
+// text, between its CR and LF, inside the middle line, at the start of and
+// inside the last line, and at the end of the file.
+TEST(WordLists, TheLineRulesHoldAtTheStartTheMiddleAndTheEndOfLinesAndOfTheFile)
+{
+    const std::string base = "ONE\r\nTWO\r\nSIX";
+    struct Case {
+        const char *inserted;
+        size_t at;  // offset in base
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        // A CR ends a line wherever it stands; one at the very end adds no line.
+        {"\r", 0, {"", "ONE", "TWO", "SIX"}},   {"\r", 1, {"O", "NE", "TWO", "SIX"}},
+        {"\r", 3, {"ONE", "", "TWO", "SIX"}},   {"\r", 4, {"ONE", "", "TWO", "SIX"}},
+        {"\r", 5, {"ONE", "", "TWO", "SIX"}},   {"\r", 6, {"ONE", "T", "WO", "SIX"}},
+        {"\r", 10, {"ONE", "TWO", "", "SIX"}},  {"\r", 11, {"ONE", "TWO", "S", "IX"}},
+        {"\r", 13, {"ONE", "TWO", "SIX"}},
+        // An LF not right after a CR is a character of the entry.
+        {"\n", 0, {"\nONE", "TWO", "SIX"}},     {"\n", 1, {"O\nNE", "TWO", "SIX"}},
+        {"\n", 3, {"ONE\n", "TWO", "SIX"}},     {"\n", 4, {"ONE", "\nTWO", "SIX"}},
+        {"\n", 5, {"ONE", "\nTWO", "SIX"}},     {"\n", 6, {"ONE", "T\nWO", "SIX"}},
+        {"\n", 10, {"ONE", "TWO", "\nSIX"}},    {"\n", 11, {"ONE", "TWO", "S\nIX"}},
+        {"\n", 13, {"ONE", "TWO", "SIX\n"}},
+        // CR LF is one line end; between a CR and its LF it leaves the LF to
+        // the next line.
+        {"\r\n", 0, {"", "ONE", "TWO", "SIX"}}, {"\r\n", 1, {"O", "NE", "TWO", "SIX"}},
+        {"\r\n", 3, {"ONE", "", "TWO", "SIX"}}, {"\r\n", 4, {"ONE", "", "\nTWO", "SIX"}},
+        {"\r\n", 5, {"ONE", "", "TWO", "SIX"}}, {"\r\n", 6, {"ONE", "T", "WO", "SIX"}},
+        {"\r\n", 10, {"ONE", "TWO", "", "SIX"}}, {"\r\n", 11, {"ONE", "TWO", "S", "IX"}},
+        {"\r\n", 13, {"ONE", "TWO", "SIX"}},
+        // A Ctrl-Z ends the list, inside a line too, even between a CR and its LF.
+        {"\x1a", 1, {"O"}},                     {"\x1a", 3, {"ONE"}},
+        {"\x1a", 4, {"ONE"}},                   {"\x1a", 5, {"ONE"}},
+        {"\x1a", 6, {"ONE", "T"}},              {"\x1a", 10, {"ONE", "TWO"}},
+        {"\x1a", 11, {"ONE", "TWO", "S"}},      {"\x1a", 13, {"ONE", "TWO", "SIX"}},
+    };
+    for (const Case &c : cases) {
+        std::string content = base.substr(0, c.at) + c.inserted + base.substr(c.at);
+        SCOPED_TRACE(testing::PrintToString(content));
+        UseListEverywhere("positions", content);
+        EXPECT_EQ(LoadedEntries(), c.entries);
+    }
+}
+
+// The 255-character cut in the first, a middle and the last line, and bytes
+// just before, at and after the cut.
+TEST(WordLists, TheCutAt255HoldsInEveryLineAndAroundTheCut)
+{
+    const std::string x255(255, 'X'), x254(254, 'X');
+    const std::string x256 = x255 + "Y", x300 = x255 + std::string(45, 'Y');
+    struct Case {
+        const char *name;
+        std::string content;
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        {"first-line", x300 + "\r\nTWO\r\nSIX", {x255, "TWO", "SIX"}},
+        {"middle-line", "ONE\r\n" + x300 + "\r\nSIX", {"ONE", x255, "SIX"}},
+        {"last-line-at-the-end", "ONE\r\nTWO\r\n" + x300, {"ONE", "TWO", x255}},
+        {"exactly-255", "ONE\r\n" + x255 + "\r\nSIX", {"ONE", x255, "SIX"}},
+        {"254-and-cr-lf", "ONE\r\n" + x254 + "\r\nSIX", {"ONE", x254, "SIX"}},
+        {"256-at-the-end", "ONE\r\n" + x256, {"ONE", x255}},
+        {"cr-past-the-cut", "ONE\r\n" + x256 + "\rSIX", {"ONE", x255, "SIX"}},
+        {"lf-past-the-cut", "ONE\r\n" + x256 + "\nY\r\nSIX", {"ONE", x255, "SIX"}},
+        {"lf-at-255", "ONE\r\n" + x254 + "\nY\r\nSIX", {"ONE", x254 + "\n", "SIX"}},
+        // A Ctrl-Z in the part cut off still ends the list.
+        {"ctrl-z-past-the-cut", "ONE\r\n" + x300 + "\x1a" "Y\r\nSIX", {"ONE", x255}},
+        {"ctrl-z-at-256", "ONE\r\n" + x255 + "\x1a" "Y\r\nSIX", {"ONE", x255}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseListEverywhere("cut-" + std::string(c.name), c.content);
+        EXPECT_EQ(LoadedEntries(), c.entries);
+    }
+}
+
 TEST(WordLists, ALongLineOfLineFeedsIsCutAt255)
 {
     std::string content;
