@@ -228,3 +228,42 @@ TEST(Game, ALongGamesTriedLettersGoWithTheGame)
     SimRun won = RunSim(dir, 1, Keys(letters), {"--stop-at", std::to_string(tune + 1)});
     EXPECT_GT(InkOutsideScoreBox(won.Screen, 551, 431, 639, 479), 0);
 }
+
+TEST(Game, EveryPickDrawsThenShowsTheCursorThenBeepsThenHidesIt)
+{
+    // A whole game of ARBRE with a tried letter, a click beside the keys and
+    // a miss, then the end key. In every pick the board is drawn first, the
+    // cursor then shows and nothing is drawn while it shows; the accepted
+    // press is answered by the beep, and only after it the cursor goes.
+    SimRun run = RunSim(Folder("pick-order", "ARBRE\r\nARBRE\r\n"), 1, Keys("RR*CB."));
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    std::vector<std::string> events = EventsWithoutTimes(run.AllEvents);
+    std::vector<std::string> picks;  // what each pick saw, from its cursor on to its cursor off
+    bool cursor = false;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const std::string &e = events[i];
+        if (e == "cursor on") {
+            ASSERT_FALSE(cursor) << "at event " << i;
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(events[i - 1], "draw") << "the board was not drawn before the cursor showed, event " << i;
+            cursor = true;
+            picks.push_back("");
+        } else if (e == "cursor off") {
+            ASSERT_TRUE(cursor) << "at event " << i;
+            cursor = false;
+        } else if (cursor) {
+            EXPECT_NE(e, "draw") << "drawn while the cursor shows, event " << i;
+            picks.back() += (picks.back().empty() ? "" : "|") + e;
+        } else {
+            EXPECT_EQ(e.rfind("press", 0), std::string::npos) << "a press taken without the cursor, event " << i;
+        }
+    }
+    EXPECT_FALSE(cursor) << "the run ended with the cursor shown";
+    const std::vector<std::string> expected = {
+        "press 415,315|sound 300|nosound",                              // R
+        "press 415,315|press 500,300|press 325,255|sound 300|nosound",  // R again, beside, C
+        "press 295,255|sound 300|nosound",                              // B
+        "press 325,375|sound 300|nosound",                              // the end key
+    };
+    EXPECT_EQ(picks, expected);
+}
