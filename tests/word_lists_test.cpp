@@ -1,10 +1,17 @@
 // Reading word lists: every line rule of DOS text (CR, CR LF, a lone LF,
-// Ctrl-Z, the 255-character cut, blank lines), the 200-line table, the draw of
-// the secret and the error stops for missing and empty lists.
+// Ctrl-Z, the 255-character cut, blank lines) wherever it stands, the 200-line
+// table, the draw of the secret (followed game after game through whole runs)
+// and the error stops for missing and empty lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+#include "game/driver.h"
 #include "game/game_state.h"
 #include "game/word_lists.h"
 #include "hosts/headless/headless.h"
@@ -250,4 +257,148 @@ TEST(WordLists, EveryListNumberFrom1To30IsDrawnAndNoOther)
         chi2 += (drawn[list] - expected) * (drawn[list] - expected) / expected;
     }
     EXPECT_LT(chi2, 58.3) << "the list numbers are not drawn evenly";
+}
+
+// ---- The draw followed over whole games ----
+
+// PCG32 as its reference implementation gives it (pcg32_srandom_r,
+// pcg32_random_r, pcg32_boundedrand_r), worked out here on its own.
+struct Pcg32Model {
+    uint64_t State = 0, Increment = 0;
+    Pcg32Model(uint64_t seed, uint64_t increment) : Increment(increment)
+    {
+        Next();
+        State += seed;
+        Next();
+    }
+    uint32_t Next()
+    {
+        uint64_t old = State;
+        State = old * 6364136223846793005ULL + Increment;
+        uint32_t xorshifted = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
+        uint32_t rot = static_cast<uint32_t>(old >> 59);
+        return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+    }
+    uint32_t Below(uint32_t n)
+    {
+        if (n == 0) return 0;
+        uint32_t threshold = (0u - n) % n;
+        for (;;) {
+            uint32_t r = Next();
+            if (r >= threshold) return r % n;
+        }
+    }
+};
+
+TEST(RandomDraw, TheModelGivesTheReferenceNumbers)
+{
+    // The reference's own demonstration: seed 42 on stream 54.
+    Pcg32Model model(42, (54u << 1) | 1);
+    const uint32_t published[] = {0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e};
+    for (uint32_t want : published) EXPECT_EQ(model.Next(), want);
+}
+
+// The game's generator is PCG32 on the reference's default stream.
+static const uint64_t DefaultStream = 0xda3e39cb94b95bdbULL;
+
+// Of each WordFace glyph in its art (text/faces/word.glyphs): the pixels it
+// plots (its '#') and its box's bottom row, counted from the glyph origin.
+struct GlyphInk {
+    int Pixels = 0, Bottom = 0;
+};
+
+static std::vector<GlyphInk> WordFaceInk()
+{
+    std::vector<GlyphInk> ink(256);
+    std::ifstream art(std::string(KALUNDO_SOURCE_DIR) + "/text/faces/word.glyphs");
+    std::vector<int> codes;
+    for (std::string line; std::getline(art, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "glyph") {
+            codes.clear();
+            std::string word;
+            while (words >> word && word != "box") codes.push_back(std::stoi(word));
+            int left, top, right, bottom;
+            words >> left >> top >> right >> bottom;
+            for (int code : codes) ink[code] = {0, bottom};
+        } else if (!line.empty() && line.find_first_not_of("#.") == std::string::npos) {
+            int pixels = static_cast<int>(std::count(line.begin(), line.end(), '#'));
+            for (int code : codes) ink[code].Pixels += pixels;
+        } else {
+            codes.clear();
+        }
+    }
+    return ink;
+}
+
+// List n (1..30) holds 2 + n % 5 lines; its line j is a letter of its own
+// and j dashes, so every word of every list differs and is won at once.
+static int ListLines(int n) { return 2 + n % 5; }
+static std::string ListEntry(int n, int j)
+{
+    return std::string(1, char('A' + (n - 1) % 26)) + std::string(size_t(j + (n > 26 ? 6 : 0)), '-');
+}
+
+// The secrets of the first `games` games of a run seeded with `seed`, by the
+// rules: each game draws its list number (Random(30) + 1), then its line
+// (Random(lines) + 1); showing the secret at the game's end takes one draw
+// per plotted pixel, below the glyph's bottom row. `extraDraw` takes one
+// draw more after the first game's list, to see that the fixture notices.
+static std::vector<std::string> ModelSecrets(uint64_t seed, int games, bool extraDraw = false)
+{
+    static const std::vector<GlyphInk> ink = WordFaceInk();
+    Pcg32Model model(seed, DefaultStream);
+    std::vector<std::string> secrets;
+    for (int g = 0; g < games; ++g) {
+        int list = static_cast<int>(model.Below(30)) + 1;
+        if (extraDraw && g == 0) model.Next();
+        int line = static_cast<int>(model.Below(static_cast<uint32_t>(ListLines(list)))) + 1;
+        std::string secret = ListEntry(list, line);
+        secrets.push_back(secret);
+        for (unsigned char c : secret)
+            for (int p = 0; p < ink[c].Pixels; ++p) model.Below(static_cast<uint32_t>(ink[c].Bottom));
+    }
+    return secrets;
+}
+
+static void ReportSecret()
+{
+    std::fprintf(stderr, "secret %s, list %d line %d\n", Text(Game.Secret).c_str(), Game.ListNumber, Game.LineIndex);
+}
+
+TEST(RandomDraw, TheSecretsOfWholeRunsFollowTheGeneratorGameAfterGame)
+{
+    std::string dir = MakeFixtureDir("draw-followed");
+    CopyShippedData(dir);
+    for (int n = 1; n <= 30; ++n) {
+        std::string list;
+        for (int j = 1; j <= ListLines(n); ++j) list += ListEntry(n, j) + "\r\n";
+        WriteFile(dir, "LISTE" + std::to_string(n) + ".TXT", list);
+    }
+    ASSERT_EQ(WordFaceInk()['-'].Pixels, 45) << "the hyphen's art not read";
+    const int games = 8;
+    for (uint64_t seed : {1ull, 7ull, 20261224ull}) {
+        std::vector<std::string> secrets = ModelSecrets(seed, games);
+        EXPECT_NE(secrets, ModelSecrets(seed, games, true)) << "one draw more changes nothing for seed " << seed;
+        for (int g = 0; g < games; ++g) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", game " + std::to_string(g + 1));
+            // The run stopped 100 ms into game g+1's win tune (the title
+            // screen takes 2525 ms, each game won at once 2790), its secret
+            // told at the exit.
+            HeadlessConfig config;
+            config.Seed = seed;
+            config.StopAtMs = 2525 + uint64_t(g) * 2790 + 100;
+            EXPECT_EXIT(
+                {
+                    if (chdir(dir.c_str()) != 0) std::exit(1);
+                    Game = GameState();
+                    HeadlessConfigure(config);
+                    std::atexit(ReportSecret);
+                    KalundoMain();
+                },
+                testing::ExitedWithCode(79), "secret " + secrets[size_t(g)] + ",");
+        }
+    }
 }
