@@ -14,6 +14,10 @@ set(KALUNDO_WEB_LINK_OPTIONS
   "-sEXPORTED_RUNTIME_METHODS=[callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8]"
   # The "Your words" panel (web/words.js) calls KalundoWords before the game starts.
   "-sEXPORTED_FUNCTIONS=[_main,_KalundoWords,_malloc,_free]"
+  # The program is a function the page calls for each run: "Play again" is
+  # a fresh instance from the files the page already holds.
+  -sMODULARIZE=1
+  -sEXPORT_NAME=Kalundo
   -sENVIRONMENT=web
   # A small allocator: the game allocates only a row buffer per picture.
   -sMALLOC=emmalloc)

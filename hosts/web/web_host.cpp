@@ -3,10 +3,10 @@
 // that give the browser back its thread (ASYNCIFY), and the speaker as a
 // square wave in WebAudio whose tones are timed on the audio clock.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "game/game_state.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
 #include "platform/graph.h"
@@ -17,7 +17,13 @@
 // ------------------------------------------------------------------ the page
 //
 // The page (web/index.html) holds a 640x480 <canvas id="canvas">, scales it by
-// CSS and defines Module.kalundoEnded(status), called when the run is over.
+// CSS, and hands the game's Module these: kalundoEnded(status, score), called
+// when the run is over; kalundoTell(pieces), which writes one message for a
+// screen reader (pieces of text, each {text, spanish}); kalundoSoundWanted(),
+// the player's choice of sound; kalundoSoundState(state), told "on", "paused"
+// (the browser stopped a sound the player wants) or "none" (no WebAudio). The
+// host gives the page Module.kalundoSoundChanged(), called when the player
+// turns the sound on or off.
 
 // Paints 640*480 RGBA pixels on the canvas.
 EM_JS(void, JsPaint, (const uint32_t *pixels), {
@@ -33,9 +39,53 @@ EM_JS(void, JsShowCursor, (int shown), {
     if (Module.canvas) Module.canvas.style.cursor = shown ? "default" : "none";
 });
 
-// The canvas's size on the page, in CSS pixels, for mapping presses.
-EM_JS(double, JsCanvasCssWidth, (), { return Module.canvas ? Module.canvas.getBoundingClientRect().width : 640; });
-EM_JS(double, JsCanvasCssHeight, (), { return Module.canvas ? Module.canvas.getBoundingClientRect().height : 480; });
+// Listens to the page: a press on the canvas counts when the button, finger
+// or pen goes down (a pointer event; the mouse events a browser makes up
+// after a touch are no pointer events, so a tap is one press), mapped from
+// the canvas's size on the page to screen pixels; a typed letter (by its key,
+// or by its place on the keyboard, KeyA..KeyZ, when the layout types no Latin
+// letter) or Esc. Every press or key also brings back a sound the browser
+// paused, since only a press lets a page start its sound.
+EM_JS(void, JsListen, (), {
+    var canvas = Module.canvas;
+    var onPointer = function(e) {
+        if (e.button !== 0) return;
+        e.preventDefault();
+        Module.kalundoWakeSound();
+        var box = canvas.getBoundingClientRect();
+        if (box.width <= 0 || box.height <= 0) return;
+        var x = Math.floor((e.clientX - box.left) * 640 / box.width);
+        var y = Math.floor((e.clientY - box.top) * 480 / box.height);
+        if (x >= 0 && y >= 0 && x < 640 && y < 480) _KalundoPress(x, y);
+    };
+    var onKey = function(e) {
+        Module.kalundoWakeSound();
+        if (e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
+        var typed = 0;
+        if (e.key === "Escape") typed = 27;
+        else if (/^[A-Za-z]$/.test(e.key)) typed = e.key.charCodeAt(0);
+        else if (/^Key[A-Z]$/.test(e.code)) typed = e.code.charCodeAt(3);
+        if (typed && _KalundoType(typed)) e.preventDefault();
+    };
+    var onMenu = function(e) { e.preventDefault(); };
+    if (canvas) {
+        canvas.addEventListener("pointerdown", onPointer);
+        canvas.addEventListener("contextmenu", onMenu);
+    }
+    window.addEventListener("keydown", onKey);
+    Module.kalundoUnlisten = function() {
+        if (canvas) {
+            canvas.removeEventListener("pointerdown", onPointer);
+            canvas.removeEventListener("contextmenu", onMenu);
+        }
+        window.removeEventListener("keydown", onKey);
+    };
+});
+
+EM_JS(void, JsUnlisten, (), {
+    if (Module.kalundoUnlisten) Module.kalundoUnlisten();
+    Module.kalundoUnlisten = null;
+});
 
 // Sleeps until a press or a typed key wakes it: no timer runs meanwhile.
 EM_JS(void, JsSleepUntilInput, (), {
@@ -77,8 +127,21 @@ EM_JS(void, JsSeedParameter, (char *buffer, int size), {
     stringToUTF8(seed, buffer, size);
 });
 
-EM_JS(void, JsRunEnded, (int status), {
-    if (Module.kalundoEnded) Module.kalundoEnded(status);
+EM_JS(void, JsRunEnded, (int status, int score), {
+    if (Module.kalundoEnded) Module.kalundoEnded(status, score);
+});
+
+// One message for a screen reader: `text` in English, with the Spanish words
+// between the bytes 1 and 2.
+EM_JS(void, JsTell, (const char *text), {
+    if (!Module.kalundoTell) return;
+    var pieces = [], begin = String.fromCharCode(1), end = String.fromCharCode(2);
+    UTF8ToString(text).trim().split(begin).forEach(function(part, n) {
+        var halves = n > 0 ? part.split(end) : ["", part];
+        if (halves[0]) pieces.push({text: halves[0], spanish: true});
+        if (halves[1]) pieces.push({text: halves[1], spanish: false});
+    });
+    Module.kalundoTell(pieces);
 });
 
 // ----------------------------------------------------------------- the screen
@@ -101,45 +164,209 @@ static void PresentIfChanged()
 
 // ------------------------------------------------------------------ the mouse
 
+static uint16_t LastPressX, LastPressY;  // the latest press posted, for the news
+
 // A press for the game's queue; it wakes the game if it sleeps for one.
 static void TakePress(uint16_t x, uint16_t y)
 {
+    LastPressX = x;
+    LastPressY = y;
     PostPress(x, y);
     JsWakeSleeper();
 }
 
-// A left press on the canvas, from its CSS size to screen pixels, so it lands
-// right at any page zoom, device pixel ratio and scale.
-static EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent *event, void *)
+// A press on the canvas at screen pixel (x, y), from the page's listener.
+extern "C" EMSCRIPTEN_KEEPALIVE void KalundoPress(int x, int y)
 {
-    if (event->button != 0) return EM_FALSE;
-    double width = JsCanvasCssWidth(), height = JsCanvasCssHeight();
-    if (width <= 0 || height <= 0) return EM_FALSE;
-    long x = static_cast<long>(event->targetX * ScreenWidth / width);
-    long y = static_cast<long>(event->targetY * ScreenHeight / height);
-    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return EM_FALSE;
+    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
     TakePress(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
-    return EM_TRUE;
 }
 
-// A typed letter or Esc is a press in the middle of its key (Esc: the end key).
-static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent *event, void *)
+// A typed character from the page's listener: a letter or 27 (Esc) is a press
+// in the middle of its key; 1 when it was one, so the page lets it go no
+// further.
+extern "C" EMSCRIPTEN_KEEPALIVE int KalundoType(int typed)
 {
-    if (event->repeat || event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;
-    uint8_t typed = 0;
-    if (!std::strcmp(event->key, "Escape"))
-        typed = 27;
-    else if (event->key[0] && !event->key[1])
-        typed = static_cast<uint8_t>(event->key[0]);
     uint16_t x, y;
-    if (!typed || !TypedKeyPoint(typed, &x, &y)) return EM_FALSE;
-    PostTypedKey(typed);
-    JsWakeSleeper();
-    return EM_TRUE;
+    if (typed <= 0 || typed > 255 || !TypedKeyPoint(static_cast<uint8_t>(typed), &x, &y)) return 0;
+    TakePress(x, y);
+    return 1;
 }
 
 void MouseDriverShowCursor() { JsShowCursor(1); }
 void MouseDriverHideCursor() { JsShowCursor(0); }
+
+// ------------------------------------------------------------------- the news
+//
+// What a screen reader is told, from the game's own record (Game): a new
+// game with its word so far, each pick, each game's end and the run's end.
+// The game asks for a press at the start of every pick (HostAwaitInput); a
+// game has ended when its tune starts (the first tone after the word is
+// complete, the sixth miss or the end key), by which time the score is made.
+
+static bool NewsInGame;         // a game has been told and has not ended yet
+static uint8_t NewsTriedTold;   // letters of Game.Tried already told
+static bool NewsPressHanded;    // the game took a press at the last query
+static uint16_t NewsPressX, NewsPressY;
+
+struct Speech {
+    char Text[1024];
+    size_t Length;
+};
+
+static void Say(Speech &speech, const char *text)
+{
+    size_t n = std::strlen(text);
+    if (speech.Length + n >= sizeof speech.Text) n = sizeof speech.Text - 1 - speech.Length;
+    std::memcpy(speech.Text + speech.Length, text, n);
+    speech.Length += n;
+    speech.Text[speech.Length] = 0;
+}
+
+static void SayChar(Speech &speech, uint8_t c)
+{
+    char text[2] = {static_cast<char>(c), 0};
+    Say(speech, text);
+}
+
+static void SayNumber(Speech &speech, int number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    Say(speech, text);
+}
+
+// The word so far, letter by letter: "blank" for a hidden letter.
+static void SayWordSoFar(Speech &speech)
+{
+    Say(speech, "The word: ");
+    for (int i = 1; i <= Game.Masked.Length; ++i) {
+        if (i > 1) Say(speech, ", ");
+        uint8_t shown = Game.Masked.At(i);
+        bool hidden = shown == '-' && i <= Game.Secret.Length && Game.Secret.At(i) != '-';
+        if (hidden) Say(speech, "blank");
+        else if (shown == '-') Say(speech, "dash");
+        else SayChar(speech, shown);
+    }
+    Say(speech, ". ");
+}
+
+static void SayTriedAndMisses(Speech &speech)
+{
+    Say(speech, "Letters tried: ");
+    if (Game.Tried.Length == 0) Say(speech, "none");
+    for (int i = 1; i <= Game.Tried.Length; ++i) {
+        if (i > 1) Say(speech, ", ");
+        SayChar(speech, Game.Tried.At(i));
+    }
+    Say(speech, ". Misses: ");
+    SayNumber(speech, Game.Misses);
+    Say(speech, " of 6.");
+}
+
+static void TellNewGame()
+{
+    Speech speech{};
+    int letters = 0;
+    for (int i = 1; i <= Game.Secret.Length; ++i) letters += Game.Secret.At(i) != '-';
+    Say(speech, "New game: a word of ");
+    SayNumber(speech, letters);
+    Say(speech, letters == 1 ? " letter. " : " letters. ");
+    SayWordSoFar(speech);
+    JsTell(speech.Text);
+}
+
+// The latest letter of Game.Tried: in the word or not.
+static void TellPick()
+{
+    Speech speech{};
+    uint8_t letter = Game.Tried.At(Game.Tried.Length);
+    SayChar(speech, letter);
+    Say(speech, Game.Uncovered > 0 ? " is in the word. " : " is not in the word. ");
+    SayWordSoFar(speech);
+    SayTriedAndMisses(speech);
+    JsTell(speech.Text);
+}
+
+static void TellTriedAgain(uint8_t letter)
+{
+    Speech speech{};
+    SayChar(speech, letter);
+    Say(speech, " was already tried. ");
+    SayWordSoFar(speech);
+    SayTriedAndMisses(speech);
+    JsTell(speech.Text);
+}
+
+static void TellGameEnd()
+{
+    Speech speech{};
+    Say(speech, StrEqual(Game.Masked, Game.Secret) ? "You won! " : "You lost. ");
+    Say(speech, "The word was \x01");
+    for (int i = 1; i <= Game.Secret.Length; ++i) SayChar(speech, Game.Secret.At(i));
+    Say(speech, "\x02. Score: ");
+    SayNumber(speech, Game.Score);
+    Say(speech, ".");
+    JsTell(speech.Text);
+}
+
+// Called each time the game asks for a press: a new game, a pick since the
+// last question, or a press on a letter already tried.
+static void NewsAtQuestion()
+{
+    if (!NewsInGame) {
+        NewsInGame = true;
+        NewsTriedTold = Game.Tried.Length;
+        NewsPressHanded = false;
+        TellNewGame();
+        return;
+    }
+    if (Game.Tried.Length > NewsTriedTold) {
+        NewsTriedTold = Game.Tried.Length;
+        TellPick();
+    } else if (NewsPressHanded) {
+        uint8_t key = KeyAt(NewsPressX, NewsPressY, 0);
+        if (key >= 'A' && key <= 'Z' && StrContains(Game.Tried, key)) TellTriedAgain(key);
+    }
+    NewsPressHanded = false;
+}
+
+// Called after HostAwaitInput, before the game takes the queued presses.
+static void NewsPressTaken()
+{
+    NewsPressHanded = QueuedPresses() > 0;
+    NewsPressX = LastPressX;
+    NewsPressY = LastPressY;
+}
+
+// Called at every tone: the first tone after the game is decided is its tune.
+static void NewsAtTone()
+{
+    if (!NewsInGame) return;
+    bool won = StrEqual(Game.Masked, Game.Secret);
+    if (!won && Game.Misses < 6 && Game.LastKey != EndKey) return;
+    if (Game.Tried.Length > NewsTriedTold) {
+        NewsTriedTold = Game.Tried.Length;
+        TellPick();
+    }
+    TellGameEnd();
+    NewsInGame = false;
+}
+
+// At the end of the run (status 0), or at an error stop.
+static void TellRunEnd(int status)
+{
+    Speech speech{};
+    if (status == 0) {
+        Say(speech, "The run is over. Final score: ");
+        SayNumber(speech, Game.Score);
+    } else {
+        Say(speech, "The game has stopped with an error, exit status ");
+        SayNumber(speech, status);
+    }
+    Say(speech, ".");
+    JsTell(speech.Text);
+}
 
 // ---------------------------------------------------------------- the speaker
 //
@@ -147,34 +374,110 @@ void MouseDriverHideCursor() { JsShowCursor(0); }
 // on and off with millisecond ramps. Tone changes are scheduled on the audio
 // clock, counted in samples like the desktop's speaker: a wait moves the
 // game's place on that clock on by exactly its length, so a tone lasts exactly
-// its waits however late the page's timers fire.
+// its waits however late the page's timers fire. Whenever the sound is off
+// (the player's choice), not started or paused by the browser, or its clock
+// stands still, the waits go on the wall clock; the sound comes back at the
+// next tone once it runs again.
 
-// Creates the audio graph; the sample rate, or 0 without WebAudio.
-EM_JS(double, JsAudioOpen, (), {
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
-    try {
-        var audio = new Context({latencyHint: "interactive"});
-        var tone = audio.createOscillator();
-        tone.type = "sine";
-        var square = audio.createWaveShaper();
-        // An odd length puts the sine's zero on a point of the curve, so no
-        // sample of the square comes out 0.
-        var curve = new Float32Array(4097);
-        for (var i = 0; i < curve.length; ++i) curve[i] = i < 2048 ? -1 : 1;
-        square.curve = curve;
-        var gain = audio.createGain();
-        gain.gain.value = 0;
-        tone.connect(square);
-        square.connect(gain);
-        gain.connect(audio.destination);
-        tone.start();
-        if (audio.state !== "running") audio.resume();
-        Module.kalundoAudio = {context: audio, tone: tone, gain: gain};
-        return audio.sampleRate;
-    } catch (e) {
-        return 0;
+// Sets up the page's side of the sound: Module.kalundoMakeAudio() makes the
+// audio graph (at the first tone, or when the player turns the sound on);
+// Module.kalundoWakeSound() asks a paused sound to run (at every press or
+// key); Module.kalundoSoundChanged() follows the player's choice;
+// Module.kalundoShowSound() tells the page the state.
+EM_JS(void, JsAudioSetUp, (), {
+    var wanted = function() { return !Module.kalundoSoundWanted || Module.kalundoSoundWanted(); };
+    Module.kalundoAudioPaused = false;
+    Module.kalundoShowSound = function() {
+        if (!Module.kalundoSoundState) return;
+        var a = Module.kalundoAudio;
+        var state = "on";
+        if (Module.kalundoAudioMissing) state = "none";
+        else if (Module.kalundoAudioPaused && !(a && a.context.state === "running")) state = "paused";
+        Module.kalundoSoundState(state);
+    };
+    Module.kalundoMakeAudio = function() {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) {
+            Module.kalundoAudioMissing = true;
+            return;
+        }
+        try {
+            var audio = new Context({latencyHint: "interactive"});
+            var tone = audio.createOscillator();
+            tone.type = "sine";
+            var square = audio.createWaveShaper();
+            // An odd length puts the sine's zero on a point of the curve, so no
+            // sample of the square comes out 0.
+            var curve = new Float32Array(4097);
+            for (var i = 0; i < curve.length; ++i) curve[i] = i < 2048 ? -1 : 1;
+            square.curve = curve;
+            var gain = audio.createGain();
+            gain.gain.value = 0;
+            tone.connect(square);
+            square.connect(gain);
+            gain.connect(audio.destination);
+            tone.start();
+            audio.onstatechange = Module.kalundoShowSound;
+            Module.kalundoAudio = {context: audio, tone: tone, gain: gain};
+            if (audio.state !== "running") audio.resume().catch(function() {});
+        } catch (e) {
+            Module.kalundoAudioMissing = true;
+        }
+    };
+    Module.kalundoWakeSound = function() {
+        var a = Module.kalundoAudio;
+        if (a && wanted() && a.context.state !== "running" && a.context.state !== "closed")
+            a.context.resume().catch(function() {});
+    };
+    Module.kalundoSoundChanged = function() {
+        var a = Module.kalundoAudio;
+        if (wanted()) {
+            if (a) Module.kalundoWakeSound();
+            else if (Module.kalundoAudioWanted) Module.kalundoMakeAudio();
+        } else if (a) {
+            a.gain.gain.cancelScheduledValues(0);
+            a.gain.gain.value = 0;
+            a.context.suspend().catch(function() {});
+        }
+        Module.kalundoShowSound();
+    };
+});
+
+// Makes the audio graph if the player wants sound (at the first tone); 1
+// when there is one.
+EM_JS(int, JsAudioOpen, (), {
+    Module.kalundoAudioWanted = true;
+    if (!Module.kalundoSoundWanted || Module.kalundoSoundWanted()) Module.kalundoMakeAudio();
+    Module.kalundoShowSound();
+    return Module.kalundoAudio ? 1 : 0;
+});
+
+// The sample rate when the speaker can be heard now: the player wants sound
+// and the audio context runs, its clock past `warmUp` seconds; otherwise 0.
+EM_JS(double, JsAudioRunning, (double warmUp), {
+    var a = Module.kalundoAudio;
+    if (!a || a.context.state !== "running") return 0;
+    if (Module.kalundoSoundWanted && !Module.kalundoSoundWanted()) return 0;
+    return a.context.currentTime >= warmUp ? a.context.sampleRate : 0;
+});
+
+// The speaker stopped being heard: silent at once, and when the player wants
+// sound (the browser would not run it, paused it, or its clock stood still)
+// the page says so.
+EM_JS(void, JsAudioStopped, (), {
+    var a = Module.kalundoAudio;
+    if (a) {
+        a.gain.gain.cancelScheduledValues(0);
+        a.gain.gain.value = 0;
     }
+    Module.kalundoAudioPaused = true;
+    Module.kalundoShowSound();
+});
+
+// The speaker is heard again.
+EM_JS(void, JsAudioResumed, (), {
+    Module.kalundoAudioPaused = false;
+    Module.kalundoShowSound();
 });
 
 // The audio clock: samples the speaker has rendered so far.
@@ -201,26 +504,37 @@ EM_JS(void, JsAudioGate, (double at, int on), {
 
 EM_JS(void, JsAudioClose, (), {
     var a = Module.kalundoAudio;
-    if (a) a.context.close();
+    if (a) a.context.close().catch(function() {});
     Module.kalundoAudio = null;
+    Module.kalundoAudioWanted = false;
 });
 
 static bool AudioTried;
-static double AudioRate;             // samples per second; 0: no sound, waits on the wall clock
+static bool AudioLive;               // the waits follow the audio clock
+static double AudioRate;             // samples per second while AudioLive
 static int64_t TimelineSample;       // the game's place on the audio clock
 static uint32_t TimelineRemainder;   // sub-sample rest of the waits, in 1/1000 samples
 static int64_t AudioGuard;           // how far ahead of the clock a change is safe to schedule
 static int64_t AudioLead;            // how far ahead of the speaker a wait may end
+static bool Sounding, StopPending;
+static int64_t DroppedClock = -1;    // the audio clock when the speaker was dropped
 
 static int64_t AudioNow() { return static_cast<int64_t>(JsAudioNow()); }
 
+// The first few blocks of a new audio context may be dropped on their way to
+// the speakers: its first tone waits until its clock has run 50 ms.
+static constexpr double WarmUpSeconds = 0.05;
+
 // Sleeps on the browser's timers until the audio clock reaches `sample`, or
 // until the wall clock passes giveUpMs (a suspended audio context must not
-// hang the game). False when it gave up and the clock had not moved at all.
+// hang the game). False when the speaker stopped being heard: the player
+// turned it off, the browser paused it, or it gave up and the clock had not
+// moved at all.
 static bool SleepUntilSample(int64_t sample, double giveUpMs)
 {
     int64_t first = AudioNow();
     for (;;) {
+        if (JsAudioRunning(0) <= 0) return false;
         int64_t now = AudioNow();
         double wall = emscripten_get_now();
         if (now >= sample) return true;
@@ -231,34 +545,53 @@ static bool SleepUntilSample(int64_t sample, double giveUpMs)
     }
 }
 
-static bool Sounding, StopPending;
+static void SleepUntilWall(double deadlineMs)
+{
+    for (double now = emscripten_get_now(); now < deadlineMs; now = emscripten_get_now())
+        emscripten_sleep(static_cast<unsigned>(deadlineMs - now) + 1);
+}
 
-// A clock that stands still (a browser that keeps the page silent, or stops
-// its sound) would stretch every wait: the game goes on silently, its waits
-// on the wall clock.
+// The speaker goes silent and the waits go on the wall clock: the game goes
+// on, and the page says why when the player wanted sound.
 static void DropAudio()
 {
-    JsAudioClose();
-    AudioRate = 0;
+    AudioLive = false;
     Sounding = StopPending = false;
+    DroppedClock = AudioNow();
+    JsAudioStopped();
+}
+
+// The speaker's clock runs (again, having moved since it was dropped): the
+// game's place on it starts from now.
+static bool JoinAudio()
+{
+    double rate = JsAudioRunning(WarmUpSeconds);
+    if (rate <= 0 || AudioNow() == DroppedClock) return false;
+    AudioRate = rate;
+    AudioGuard = static_cast<int64_t>(AudioRate * 0.005);  // 5 ms
+    AudioLead = static_cast<int64_t>(AudioRate * 0.04);    // 40 ms
+    TimelineSample = AudioNow();
+    TimelineRemainder = 0;
+    Sounding = StopPending = false;
+    AudioLive = true;
+    JsAudioResumed();
+    return true;
 }
 
 // The audio context is made at the first tone, after the title screen has been
-// painted: making it holds up the page for a good part of a frame.
+// painted: making it holds up the page for a good part of a frame. A new
+// context may take a moment to start (its clock stands still until then):
+// the first tone waits half a second for it at most.
 static void OpenAudio()
 {
     if (AudioTried) return;
     AudioTried = true;
     PresentIfChanged();
     JsSleepUntilPainted();
-    AudioRate = JsAudioOpen();
-    AudioGuard = static_cast<int64_t>(AudioRate * 0.005);  // 5 ms
-    AudioLead = static_cast<int64_t>(AudioRate * 0.04);    // 40 ms
-    TimelineSample = 0;
-    if (AudioRate <= 0) return;
-    // The first few blocks of a new context may be dropped on their way to
-    // the speakers: the first tone starts once the clock has run for 50 ms.
-    if (!SleepUntilSample(static_cast<int64_t>(AudioRate * 0.05), emscripten_get_now() + 500)) DropAudio();
+    if (!JsAudioOpen()) return;
+    double giveUp = emscripten_get_now() + 500;
+    while (!JoinAudio() && emscripten_get_now() < giveUp) emscripten_sleep(5);
+    if (!AudioLive) DropAudio();
 }
 
 // After a wait for a click or a long drawing the game's place on the clock
@@ -286,12 +619,20 @@ static void FlushStop()
     StopPending = false;
 }
 
+// True when the speaker is heard: still, or again (then from silence).
+static bool SpeakerHeard()
+{
+    if (AudioLive && JsAudioRunning(0) <= 0) DropAudio();
+    return AudioLive || JoinAudio();
+}
+
 static void QueueTone(uint16_t frequency)
 {
     // What was drawn before the tone shows before it starts.
     PresentIfChanged();
+    NewsAtTone();
     OpenAudio();
-    if (AudioRate <= 0) return;
+    if (!SpeakerHeard()) return;
     CatchUpTimeline(frequency && !Sounding && !StopPending ? AudioGuard : 0);
     if (StopPending && StopAt != TimelineSample) FlushStop();
     if (frequency) {
@@ -313,17 +654,16 @@ void WaitMs(uint16_t ms)
 {
     PresentIfChanged();
     double wallDeadline = emscripten_get_now() + ms;
-    if (AudioRate > 0) {
+    if (AudioLive) {
         CatchUpTimeline(0);
         FlushStop();
         uint64_t exact = static_cast<uint64_t>(ms) * static_cast<uint64_t>(AudioRate) + TimelineRemainder;
         TimelineSample += static_cast<int64_t>(exact / 1000);
         TimelineRemainder = static_cast<uint32_t>(exact % 1000);
-        if (!SleepUntilSample(TimelineSample - AudioLead, wallDeadline + 100)) DropAudio();
-        return;
+        if (SleepUntilSample(TimelineSample - AudioLead, wallDeadline + 100)) return;
+        DropAudio();
     }
-    for (double now = emscripten_get_now(); now < wallDeadline; now = emscripten_get_now())
-        emscripten_sleep(static_cast<unsigned>(wallDeadline - now) + 1);
+    SleepUntilWall(wallDeadline);
 }
 
 // Before the game shows a new frame and waits for the player, the speaker
@@ -331,16 +671,18 @@ void WaitMs(uint16_t ms)
 static void LetSpeakerFinish()
 {
     FlushStop();
-    if (AudioRate > 0 && !SleepUntilSample(TimelineSample, emscripten_get_now() + 200)) DropAudio();
+    if (AudioLive && !SleepUntilSample(TimelineSample, emscripten_get_now() + 200)) DropAudio();
 }
 
 void HostAwaitInput()
 {
     LetSpeakerFinish();
     PresentIfChanged();
+    NewsAtQuestion();
     // The game asks again and again until a press comes; the page sleeps
     // until a press or a typed key wakes it, so waiting costs nothing.
     if (QueuedPresses() == 0) JsSleepUntilInput();
+    NewsPressTaken();
 }
 
 // ---------------------------------------------------------- opening and closing
@@ -351,12 +693,18 @@ bool HostOpenDisplay(const char ** /*whyNot*/)
         uint32_t rgb = EgaPalette[i];
         PaletteRgba[i] = 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
     }
-    emscripten_set_mousedown_callback("#canvas", nullptr, EM_FALSE, OnMouseDown);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKeyDown);
+    JsAudioSetUp();
+    JsListen();
     JsShowCursor(0);  // the pointer shows only while the game waits for a click
     Painted = false;
     Open = true;
     return true;
+}
+
+static void CloseAudio()
+{
+    JsAudioClose();
+    AudioLive = false;
 }
 
 void HostCloseDisplay()
@@ -364,8 +712,7 @@ void HostCloseDisplay()
     // Let the last tone run out; the last screen stays on the canvas.
     LetSpeakerFinish();
     PresentIfChanged();
-    if (AudioRate > 0) JsAudioClose();
-    AudioRate = 0;
+    CloseAudio();
     Open = false;
 }
 
@@ -388,11 +735,11 @@ void ExitProgram(int status)
         PresentIfChanged();
         LetSpeakerFinish();
     }
-    if (AudioRate > 0) JsAudioClose();
-    AudioRate = 0;
-    emscripten_html5_remove_all_event_listeners();
+    CloseAudio();
+    JsUnlisten();
     JsShowCursor(1);
-    JsRunEnded(status);
+    TellRunEnd(status);
+    JsRunEnded(status, Game.Score);
     emscripten_force_exit(status);
     std::abort();  // not reached
 }

@@ -60,12 +60,12 @@ const FrameWatch = `(() => {
   };
   window.kalundoReadyAt = null;
   new MutationObserver(() => {
-    const text = document.getElementById('cover-text');
-    if (text && text.textContent === 'Click to start' && window.kalundoReadyAt === null) {
+    const start = document.getElementById('start');
+    if (start && !start.hasAttribute('aria-disabled') && window.kalundoReadyAt === null) {
       window.kalundoReadyAt = performance.now();
       document.getElementById('cover').click();
     }
-  }).observe(document, { subtree: true, childList: true, characterData: true });
+  }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
 })();`;
 
 // ----------------------------------------------------- navigation to frame
@@ -91,7 +91,7 @@ console.log(`Navigation to the first frame, median of ${Runs}: ${f1(median(total
   await page.goto(`${site.url}index.html?seed=37`);
   await web.startGame(page);
   // The board waits for the first click once the title is over.
-  const place = web.placement({ width: 1280, height: 960, ratio: 1 });
+  const place = await web.boardPlace(page, { width: 1280, height: 960, ratio: 1 });
   const board = web.harness(work, web.env('KALUNDO_DATA'), 37, [], 'board');
   await web.waitForView(page, web.expectedView(board.screen, place), place, 15, 'board', work);
   await sleep(1000);
@@ -131,7 +131,7 @@ console.log(`Navigation to the first frame, median of ${Runs}: ${f1(median(total
   const page = await web.openPage(browser, { width: 1280, height: 960, ratio: 1 });
   await page.evaluateOnNewDocument(web.CaptureScript);
   await page.evaluateOnNewDocument(`window.kalundoClicks = [];
-    window.addEventListener('mousedown', (event) => {
+    window.addEventListener('pointerdown', (event) => {
       if (event.target.id !== 'canvas') return;
       const audio = window.kalundoCapture.context;
       const click = { at: event.timeStamp, seen: performance.now(), clock: audio.currentTime };
@@ -139,11 +139,11 @@ console.log(`Navigation to the first frame, median of ${Runs}: ${f1(median(total
     }, true);`);
   await page.goto(`${site.url}index.html?seed=37`);
   await web.startGame(page);
-  const place = web.placement({ width: 1280, height: 960, ratio: 1 });
+  const place = await web.boardPlace(page, { width: 1280, height: 960, ratio: 1 });
   for (let n = 0; n < letters.length; ++n) {
     const expected = web.harness(work, web.env('KALUNDO_DATA'), 37, letters.slice(0, n), `beep-${n}`);
     await web.waitForView(page, web.expectedView(expected.screen, place), place, 15, `beep-${n}`, work);
-    await web.clickKey(page, letters[n], place, 1);
+    await web.clickKey(page, letters[n], place);
     await sleep(150);
   }
   await sleep(800);
