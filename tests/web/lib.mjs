@@ -62,19 +62,34 @@ export async function launch(work) {
 
 // A page of `size` { width, height, ratio } (CSS pixels and device pixel
 // ratio), its errors collected in page.problems.
+// A touch screen (size.touch) is a phone's or a tablet's: touch events, and
+// the page's meta viewport honoured.
 export async function openPage(browser, size) {
   const page = await browser.newPage();
-  await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio });
+  await page.setViewport(viewport(size));
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') page.problems.push(`console: ${message.text()}`); });
   return page;
 }
 
-// Clicks the cover and so starts the game.
+// Puppeteer's viewport for a size.
+export function viewport(size) {
+  return { width: size.width, height: size.height, deviceScaleFactor: size.ratio, isMobile: !!size.touch,
+    hasTouch: !!size.touch, isLandscape: size.width > size.height };
+}
+
+// Waits until the cover offers to start, then clicks it and so starts the
+// game.
 export async function startGame(page) {
-  await page.waitForFunction(() => document.getElementById('cover-text').textContent === 'Click to start',
-    { timeout: 15000 });
+  await coverReady(page);
   await page.click('#cover');
+}
+
+// Waits until the cover's start button is live; returns its words.
+export async function coverReady(page) {
+  await page.waitForFunction(() => !document.getElementById('start').hasAttribute('aria-disabled'), { timeout: 15000 });
+  return page.$eval('#start', (e) => e.innerText);
 }
 
 // ------------------------------------------------------------ the harness
@@ -101,38 +116,100 @@ export function harness(work, data, seed, keys, tag) {
 
 // ------------------------------------------------------------ the screen
 
-// Where the page should show the 640x480 screen in a viewport, in device
-// pixels: the largest whole scale that fits, centred.
+// Where the page should show the 640x480 screen in a viewport whose whole
+// scale fills it (at least 90 % of its limiting side), in device pixels: the
+// largest whole scale that fits, centred.
 export function placement(size) {
   const width = Math.floor(size.width * size.ratio), height = Math.floor(size.height * size.ratio);
   const scale = Math.floor(Math.min(width / 640, height / 480));
-  return { width, height, scale, left: Math.floor((width - 640 * scale) / 2), top: Math.floor((height - 480 * scale) / 2) };
+  const w = 640 * scale, h = 480 * scale;
+  return { width, height, ratio: size.ratio, w, h, left: Math.floor((width - w) / 2), top: Math.floor((height - h) / 2), mask: [] };
 }
 
-// The whole viewport as it should look: the harness's screen at the scale,
-// on black. RGB bytes, row by row.
+// Where the page shows the board, read from the page, in device pixels:
+// { width, height (the viewport), ratio, left, top, w, h (the canvas), mask
+// (the rectangles of the page's own buttons, which may lie over the board or
+// its bars) }. Throws when the canvas does not sit on whole device pixels.
+export async function boardPlace(page, size) {
+  const seen = await page.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    const masks = [...document.querySelectorAll('#controls button')].filter((e) => e.offsetParent).map(box);
+    return { canvas: box(document.getElementById('canvas')), masks, view: [visualViewport.width, visualViewport.height] };
+  });
+  const device = (v) => {
+    const d = v * size.ratio;
+    if (Math.abs(d - Math.round(d)) > 0.01) throw new Error(`the canvas's edge ${v} CSS px is not on a device pixel (${d})`);
+    return Math.round(d);
+  };
+  const [l, t, r, b] = seen.canvas;
+  const left = device(l), top = device(t);
+  return {
+    width: Math.floor(seen.view[0] * size.ratio), height: Math.floor(seen.view[1] * size.ratio), ratio: size.ratio,
+    left, top, w: device(r) - left, h: device(b) - top, viewCss: seen.view,
+    mask: seen.masks.map(([ml, mt, mr, mb]) => [Math.floor(ml * size.ratio) - 1, Math.floor(mt * size.ratio) - 1,
+      Math.ceil(mr * size.ratio) + 1, Math.ceil(mb * size.ratio) + 1]),
+  };
+}
+
+// The rules of the board's size on a screen, checked on a boardPlace: inside
+// the viewport, centred, at least 90 % of the limiting side, the 4:3 shape,
+// and a whole number of device pixels per game pixel wherever that still
+// fills 90 %. Returns a reason, or '' when the board keeps them.
+export function fitProblem(place) {
+  const { width, height, left, top, w, h } = place;
+  if (left < 0 || top < 0 || left + w > width || top + h > height)
+    return `the board ${w}x${h} at ${left},${top} is not inside the viewport ${width}x${height}`;
+  const limit = Math.min(width / 640, height / 480);
+  if (w / 640 < 0.9 * limit || h / 480 < 0.9 * limit) return `the board ${w}x${h} fills less than 90 % of ${width}x${height}`;
+  if (Math.abs(w / h - 4 / 3) > 0.01) return `the board ${w}x${h} is not 4:3`;
+  const slack = 2 * Math.ceil(place.ratio) + 1;
+  if (Math.abs(left - (width - left - w)) > slack || Math.abs(top - (height - top - h)) > slack)
+    return `the board ${w}x${h} at ${left},${top} is not centred in ${width}x${height}`;
+  const whole = Math.floor(limit);
+  if (whole >= 1 && whole >= 0.9 * limit && (w !== 640 * whole || h !== 480 * whole))
+    return `the board is ${w}x${h}, not the whole scale ${whole} that fills 90 %`;
+  return '';
+}
+
+// The view the page should show: the harness's screen where the board is,
+// scaled nearest-neighbour; black around it; the page's buttons not looked
+// at.
 export function expectedView(screen, place) {
-  const out = Buffer.alloc(place.width * place.height * 3);
-  for (let y = 0; y < place.height; ++y) {
-    const sy = Math.floor((y - place.top) / place.scale);
-    if (y < place.top || sy >= 480) continue;
-    for (let x = place.left; x < place.left + 640 * place.scale; ++x) {
-      const sx = Math.floor((x - place.left) / place.scale), from = (sy * 640 + sx) * 4, to = (y * place.width + x) * 3;
-      out[to] = screen.data[from];
-      out[to + 1] = screen.data[from + 1];
-      out[to + 2] = screen.data[from + 2];
-    }
-  }
-  return out;
+  return { screen, place };
 }
 
-// How many pixels of a screenshot (PNG bytes) differ from `expected`.
+const inMask = (mask, x, y) => mask.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b);
+
+// How many pixels of a screenshot (PNG bytes) differ from `expected`. At a
+// fractional scale, a device pixel whose centre falls within a fiftieth of a
+// game pixel of a game pixel's edge may show either neighbour. A viewport
+// that ends inside a device pixel (730 CSS px at 1.25) gives a screenshot
+// whose last row is not the page's: it is not looked at.
 export function differingPixels(shot, expected, place) {
   const image = PNG.sync.read(shot);
-  if (image.width !== place.width || image.height !== place.height) return place.width * place.height;
+  const fits = (got, want) => got === want || got === want + 1;
+  if (!fits(image.width, place.width) || !fits(image.height, place.height)) return place.width * place.height;
+  const { screen } = expected, { left, top, w, h, mask } = place;
+  const same = (i, sx, sy) => {
+    const j = (Math.min(479, Math.max(0, sy)) * 640 + Math.min(639, Math.max(0, sx))) * 4;
+    return image.data[i] === screen.data[j] && image.data[i + 1] === screen.data[j + 1] && image.data[i + 2] === screen.data[j + 2];
+  };
+  const e = 0.02;
   let differ = 0;
-  for (let i = 0, j = 0; i < image.data.length; i += 4, j += 3)
-    if (image.data[i] !== expected[j] || image.data[i + 1] !== expected[j + 1] || image.data[i + 2] !== expected[j + 2]) ++differ;
+  for (let y = 0; y < place.height; ++y) {
+    for (let x = 0; x < place.width; ++x) {
+      const i = (y * image.width + x) * 4;
+      if (mask.length && inMask(mask, x, y)) continue;
+      if (x < left || y < top || x >= left + w || y >= top + h) {
+        if (image.data[i] || image.data[i + 1] || image.data[i + 2]) ++differ;
+        continue;
+      }
+      const fx = (x - left + 0.5) * 640 / w, fy = (y - top + 0.5) * 480 / h;
+      if (same(i, Math.floor(fx), Math.floor(fy))) continue;
+      const xs = [Math.floor(fx - e), Math.floor(fx + e)], ys = [Math.floor(fy - e), Math.floor(fy + e)];
+      if (!xs.some((sx) => ys.some((sy) => same(i, sx, sy)))) ++differ;
+    }
+  }
   return differ;
 }
 
@@ -152,11 +229,16 @@ export async function waitForView(page, expected, place, seconds, label, work) {
   throw new Error(`${label}: the page did not show the harness's screen within ${seconds} s: ${differ} pixels differ (see ${kept})`);
 }
 
-// A real click on the middle of a key's pixel at the page's scale.
-export async function clickKey(page, key, place, ratio) {
+// The middle of a key's pixel on the page, in CSS pixels.
+export function keyPoint(key, place) {
   const [x, y] = keyCentre(key);
-  const s = place.scale;
-  await page.mouse.click((place.left + x * s + s / 2) / ratio, (place.top + y * s + s / 2) / ratio);
+  return [(place.left + (x + 0.5) * place.w / 640) / place.ratio, (place.top + (y + 0.5) * place.h / 480) / place.ratio];
+}
+
+// A real click on the middle of a key's pixel at the page's scale.
+export async function clickKey(page, key, place) {
+  const [x, y] = keyPoint(key, place);
+  await page.mouse.click(x, y);
 }
 
 // -------------------------------------------------------------- the sound
@@ -253,4 +335,28 @@ export function freshWork(name) {
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
   return work;
+}
+
+// --------------------------------------------------------- the live region
+
+// The messages of the page's live region (#news) as Chromium's accessibility
+// tree holds them: one string per message, oldest first.
+export async function liveMessages(page) {
+  const tree = await page.accessibility.snapshot({ interestingOnly: false, root: await page.$('#news') });
+  if (!tree || tree.role !== 'log') throw new Error(`the live region is not a log in the accessibility tree: ${tree?.role}`);
+  const texts = (node) => (node.role === 'StaticText' ? [node.name] : (node.children || []).flatMap(texts));
+  return (tree.children || []).map((line) => texts(line).join(''));
+}
+
+// Waits until the live region's latest messages are `lines`, for at most
+// `seconds`; throws with what it holds.
+export async function waitForMessages(page, lines, seconds = 15) {
+  const deadline = Date.now() + seconds * 1000;
+  let got = [];
+  do {
+    got = await liveMessages(page);
+    if (JSON.stringify(got.slice(-lines.length)) === JSON.stringify(lines)) return;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  } while (Date.now() < deadline);
+  throw new Error(`the live region does not end with\n  ${lines.join('\n  ')}\nbut holds\n  ${got.join('\n  ')}`);
 }

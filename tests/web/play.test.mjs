@@ -16,10 +16,11 @@ import * as web from './lib.mjs';
 const Games = [
   // Seed 37: A E O I R win the first game; K twice (the second is ignored),
   // W X Q Z J lose the second; V in the third, then the end key.
+  // Won (+5), lost (-2), ended (-2): the final score is 1.
   { name: 'clicks at 1x, with sound', size: { width: 640, height: 480, ratio: 1 }, seed: 37,
-    keys: 'A E O I R K K W X Q Z J V .', sound: true },
+    keys: 'A E O I R K K W X Q Z J V .', sound: true, score: 1 },
   { name: 'clicks and typed keys at 2x with bars', size: { width: 1400, height: 1000, ratio: 1 }, seed: 7,
-    keys: 'B bar C k:d k:E k:Escape' },
+    keys: 'B bar C k:d k:E k:Escape', score: -2 },
   { name: 'clicks and typed keys at device pixel ratio 2 with bars', size: { width: 700, height: 500, ratio: 2 },
     seed: 18, keys: 'k:a E bar k:o I k:R S N' },
   // 1.5 device pixels to the CSS pixel: the board at 2 device pixels a pixel,
@@ -56,7 +57,7 @@ after(async () => {
 async function press(page, key, game, place) {
   if (key === 'bar') await page.mouse.click(2 / game.size.ratio, 2 / game.size.ratio);
   else if (key.startsWith('k:')) await page.keyboard.press(key.slice(2));
-  else await web.clickKey(page, harnessKey(key), place, game.size.ratio);
+  else await web.clickKey(page, harnessKey(key), place);
 }
 
 // The key a token stands for in the harness: a letter or "." for the end key.
@@ -71,7 +72,6 @@ for (const game of Games) {
     const data = web.env('KALUNDO_DATA');
     const keys = game.keys.split(' ');
     const clicks = keys.filter((k) => k !== 'bar').map(harnessKey);
-    const place = web.placement(game.size);
     const expected = [];
     for (let n = 0; n <= clicks.length; ++n) expected.push(web.harness(work, data, game.seed, clicks.slice(0, n), n));
     const last = expected[clicks.length];
@@ -80,6 +80,8 @@ for (const game of Games) {
     if (game.sound) await page.evaluateOnNewDocument(web.CaptureScript);
     await page.goto(`${site.url}index.html?seed=${game.seed}`);
     await web.startGame(page);
+    const place = await web.boardPlace(page, game.size);
+    assert.equal(web.fitProblem(place), '');
     let n = 0;
     for (const key of keys) {
       if (key !== 'bar') {
@@ -92,7 +94,7 @@ for (const game of Games) {
       // The run is over: the page says so, and under its notice the last
       // screen stays.
       await page.waitForSelector('#notice:not([hidden])', { timeout: Limit * 1000 });
-      assert.equal(await page.$eval('#notice-text', (e) => e.textContent), 'The game has ended.');
+      assert.equal(await page.$eval('#notice-text', (e) => e.textContent), `The game has ended. Final score: ${game.score}.`);
       await page.$eval('#notice', (e) => { e.hidden = true; });
     }
     await web.waitForView(page, web.expectedView(last.screen, place), place, Limit, 'after-the-last-click', work);
@@ -116,10 +118,11 @@ test('an error stop leaves its message on the screen and says so', { timeout: 60
   const expected = web.harness(work, data, 5, [], 'stop');
   assert.equal(expected.status, 2);
 
-  const size = { width: 640, height: 480, ratio: 1 }, place = web.placement(size);
+  const size = { width: 640, height: 480, ratio: 1 };
   const page = await web.openPage(browser, size);
   await page.goto(`${broken.url}index.html?seed=5`);
   await web.startGame(page);
+  const place = await web.boardPlace(page, size);
   await page.waitForSelector('#notice:not([hidden])', { timeout: Limit * 1000 });
   assert.equal(await page.$eval('#notice-text', (e) => e.textContent),
     'The game has stopped with an error (exit status 2).');
@@ -132,14 +135,15 @@ test('the one-file page plays opened from the disk, on its own', { timeout: 6000
   const work = web.freshWork('one-file');
   const page = path.join(work, 'kalundo.html');
   fs.copyFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.html'), page);
-  const keys = ['A', 'B'], size = { width: 640, height: 480, ratio: 1 }, place = web.placement(size);
+  const keys = ['A', 'B'], size = { width: 640, height: 480, ratio: 1 };
   const tab = await web.openPage(browser, size);
   await tab.goto(`file://${page}?seed=37`);
   await web.startGame(tab);
+  const place = await web.boardPlace(tab, size);
   for (let n = 0; n <= keys.length; ++n) {
     const expected = web.harness(work, web.env('KALUNDO_DATA'), 37, keys.slice(0, n), n);
     await web.waitForView(tab, web.expectedView(expected.screen, place), place, Limit, `screen-${n}`, work);
-    if (n < keys.length) await web.clickKey(tab, keys[n], place, 1);
+    if (n < keys.length) await web.clickKey(tab, keys[n], place);
   }
   assert.deepEqual(tab.problems, []);
   await tab.close();

@@ -1,0 +1,75 @@
+// A whole run by keyboard alone, heard as a screen reader hears it: the
+// start button focused with a visible ring, Enter to start, letters typed
+// (one on a keyboard layout that types no Latin letter), and after each step
+// the message the live region holds, read from Chromium's accessibility tree.
+// The words are those of seed 37 (the harness's screens show them).
+//   node --test tests/web/    (make test-web sets the environment; see lib.mjs)
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import * as web from './lib.mjs';
+
+let browser, site;
+
+before(async () => {
+  ({ browser } = await web.launch(web.freshWork('access')));
+  site = await web.serve(web.env('KALUNDO_WEB'));
+});
+
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+const blanks = (n) => Array(n).fill('blank').join(', ');
+// Keys typed, each with the messages the live region ends with afterwards.
+// "у" is what the key E types on a Russian layout (code KeyE).
+const Steps = [
+  ['Enter', [`New game: a word of 6 letters. The word: V, ${blanks(5)}.`]],
+  ['a', [`A is in the word. The word: V, ${blanks(4)}, A. Letters tried: A. Misses: 0 of 6.`]],
+  ['у', ['E is in the word. The word: V, blank, E, blank, blank, A. Letters tried: A, E. Misses: 0 of 6.']],
+  ['a', ['A was already tried. The word: V, blank, E, blank, blank, A. Letters tried: A, E. Misses: 0 of 6.']],
+  ['o', ['O is not in the word. The word: V, blank, E, blank, blank, A. Letters tried: A, E, O. Misses: 1 of 6.']],
+  ['i', ['I is in the word. The word: V, I, E, I, blank, A. Letters tried: A, E, O, I. Misses: 1 of 6.']],
+  ['R', ['R is in the word. The word: V, I, E, I, R, A. Letters tried: A, E, O, I, R. Misses: 1 of 6.',
+    'You won! The word was VIEIRA. Score: 5.',
+    `New game: a word of 6 letters. The word: C, ${blanks(5)}.`]],
+  ['k', [`K is not in the word. The word: C, ${blanks(5)}. Letters tried: K. Misses: 1 of 6.`]],
+  ['w', [`W is not in the word. The word: C, ${blanks(5)}. Letters tried: K, W. Misses: 2 of 6.`]],
+  ['x', [`X is not in the word. The word: C, ${blanks(5)}. Letters tried: K, W, X. Misses: 3 of 6.`]],
+  ['q', [`Q is not in the word. The word: C, ${blanks(5)}. Letters tried: K, W, X, Q. Misses: 4 of 6.`]],
+  ['z', [`Z is not in the word. The word: C, ${blanks(5)}. Letters tried: K, W, X, Q, Z. Misses: 5 of 6.`]],
+  ['j', [`J is not in the word. The word: C, ${blanks(5)}. Letters tried: K, W, X, Q, Z, J. Misses: 6 of 6.`,
+    'You lost. The word was CERRAR. Score: 3.',
+    `New game: a word of 7 letters. The word: C, ${blanks(6)}.`]],
+  ['Escape', ['You lost. The word was COTORRA. Score: 1.', 'The run is over. Final score: 1.']],
+];
+
+test('a run by keyboard alone, told by the live region', { timeout: 120000 }, async () => {
+  const page = await web.openPage(browser, { width: 1024, height: 768, ratio: 1 });
+  await page.goto(`${site.url}index.html?seed=37`);
+  await web.coverReady(page);
+  const focus = await page.evaluate(() => {
+    const e = document.activeElement, style = getComputedStyle(e);
+    return { id: e.id, tag: e.tagName, ring: e.matches(':focus-visible') && style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+  });
+  assert.deepEqual(focus, { id: 'start', tag: 'BUTTON', ring: true });
+  assert.equal(await page.$eval('html', (e) => e.lang), 'en');
+
+  const session = await page.createCDPSession();
+  for (const [key, lines] of Steps) {
+    if (key === 'у') {
+      for (const type of ['keyDown', 'keyUp'])
+        await session.send('Input.dispatchKeyEvent', { type, key, code: 'KeyE', text: type === 'keyDown' ? key : undefined, windowsVirtualKeyCode: 69 });
+    } else {
+      await page.keyboard.press(key);
+    }
+    await web.waitForMessages(page, lines);
+  }
+  const spanish = await page.$$eval('#news [lang="es"]', (words) => words.map((w) => w.textContent));
+  assert.deepEqual(spanish, ['CERRAR', 'COTORRA']);
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.equal(await page.$eval('#notice-text', (e) => e.textContent), 'The game has ended. Final score: 1.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
