@@ -426,8 +426,10 @@ EM_JS(void, JsAudioSetUp, (), {
     };
     Module.kalundoWakeSound = function() {
         var a = Module.kalundoAudio;
-        if (a && wanted() && a.context.state !== "running" && a.context.state !== "closed")
+        if (a && wanted() && a.context.state !== "running" && a.context.state !== "closed") {
+            Module.kalundoWokenAt = performance.now();
             a.context.resume().catch(function() {});
+        }
     };
     Module.kalundoSoundChanged = function() {
         var a = Module.kalundoAudio;
@@ -459,6 +461,14 @@ EM_JS(double, JsAudioRunning, (double warmUp), {
     if (!a || a.context.state !== "running") return 0;
     if (Module.kalundoSoundWanted && !Module.kalundoSoundWanted()) return 0;
     return a.context.currentTime >= warmUp ? a.context.sampleRate : 0;
+});
+
+// True for a moment after a press or key asked a paused sound to run, until it
+// runs: the press's own beep waits for it.
+EM_JS(int, JsAudioStarting, (), {
+    var a = Module.kalundoAudio;
+    if (!a || !Module.kalundoWokenAt || performance.now() - Module.kalundoWokenAt > 300) return 0;
+    return a.context.state === "running" && a.context.currentTime >= 0.05 ? 0 : 1;
 });
 
 // The speaker stopped being heard: silent at once, and when the player wants
@@ -619,11 +629,16 @@ static void FlushStop()
     StopPending = false;
 }
 
-// True when the speaker is heard: still, or again (then from silence).
+// True when the speaker is heard: still, or again (then from silence). A
+// press that has just asked a paused sound to run is heard with its beep: the
+// beep waits a moment for the sound to start.
 static bool SpeakerHeard()
 {
     if (AudioLive && JsAudioRunning(0) <= 0) DropAudio();
-    return AudioLive || JoinAudio();
+    if (AudioLive) return true;
+    double giveUp = emscripten_get_now() + 300;
+    while (JsAudioStarting() && emscripten_get_now() < giveUp) emscripten_sleep(5);
+    return JoinAudio();
 }
 
 static void QueueTone(uint16_t frequency)

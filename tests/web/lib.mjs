@@ -46,13 +46,14 @@ function findChromium() {
 }
 
 // Headless Chromium with a fresh profile in `work`, allowed to play sound
-// without a click, and talking to nothing but this machine.
-export async function launch(work) {
+// without a click (unless `gesture`: then only after a real press or key, as
+// browsers do by default), and talking to nothing but this machine.
+export async function launch(work, { gesture = false } = {}) {
   const profile = fs.mkdtempSync(path.join(work, 'profile-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-    '--autoplay-policy=no-user-gesture-required',
+    `--autoplay-policy=${gesture ? 'document-user-activation-required' : 'no-user-gesture-required'}`,
   ];
   // Chromium will not start as root with its sandbox on.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -129,13 +130,14 @@ export function placement(size) {
 // Where the page shows the board, read from the page, in device pixels:
 // { width, height (the viewport), ratio, left, top, w, h (the canvas), mask
 // (the rectangles of the page's own buttons, which may lie over the board or
-// its bars) }. Throws when the canvas does not sit on whole device pixels.
-export async function boardPlace(page, size) {
-  const seen = await page.evaluate(() => {
+// its bars, and those of the elements `also` names) }. Throws when the
+// canvas does not sit on whole device pixels.
+export async function boardPlace(page, size, also = []) {
+  const seen = await page.evaluate((also) => {
     const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-    const masks = [...document.querySelectorAll('#controls button')].filter((e) => e.offsetParent).map(box);
+    const masks = [...document.querySelectorAll(['#controls button', ...also].join(','))].filter((e) => e.getClientRects().length > 0).map(box);
     return { canvas: box(document.getElementById('canvas')), masks, view: [visualViewport.width, visualViewport.height] };
-  });
+  }, also);
   const device = (v) => {
     const d = v * size.ratio;
     if (Math.abs(d - Math.round(d)) > 0.01) throw new Error(`the canvas's edge ${v} CSS px is not on a device pixel (${d})`);
@@ -146,8 +148,9 @@ export async function boardPlace(page, size) {
   return {
     width: Math.floor(seen.view[0] * size.ratio), height: Math.floor(seen.view[1] * size.ratio), ratio: size.ratio,
     left, top, w: device(r) - left, h: device(b) - top, viewCss: seen.view,
-    mask: seen.masks.map(([ml, mt, mr, mb]) => [Math.floor(ml * size.ratio) - 1, Math.floor(mt * size.ratio) - 1,
-      Math.ceil(mr * size.ratio) + 1, Math.ceil(mb * size.ratio) + 1]),
+    // With room for a focus ring (3 CSS px, 3 px out).
+    mask: seen.masks.map(([ml, mt, mr, mb]) => [Math.floor((ml - 6) * size.ratio) - 1, Math.floor((mt - 6) * size.ratio) - 1,
+      Math.ceil((mr + 6) * size.ratio) + 1, Math.ceil((mb + 6) * size.ratio) + 1]),
   };
 }
 
@@ -272,9 +275,8 @@ export const CaptureScript = `(() => {
         tap.connect(node);
         node.connect(speakers);
         window.kalundoCapture.ready = true;
-        return Real.prototype.resume.call(this);
       });
-      this.resume = () => ready;
+      this.resume = () => ready.then(() => Real.prototype.resume.call(this));
     }
   };
 })();`;

@@ -12,7 +12,6 @@ import * as web from './lib.mjs';
 
 const Limit = 15;  // seconds for the page to show a screen
 const Size = { width: 640, height: 480, ratio: 1 };
-const Place = web.placement(Size);
 let browser;
 
 before(async () => {
@@ -83,9 +82,10 @@ async function playsTheBoard(page, work, tag) {
   const board = web.harness(work, web.env('KALUNDO_DATA'), 37, [], `${tag}-board`);
   const afterA = web.harness(work, web.env('KALUNDO_DATA'), 37, ['A'], `${tag}-a`);
   await web.startGame(page);
-  await web.waitForView(page, web.expectedView(board.screen, Place), Place, Limit, `${tag}-board`, work);
-  await web.clickKey(page, 'A', Place, 1);
-  await web.waitForView(page, web.expectedView(afterA.screen, Place), Place, Limit, `${tag}-after-A`, work);
+  const place = await web.boardPlace(page, Size);
+  await web.waitForView(page, web.expectedView(board.screen, place), place, Limit, `${tag}-board`, work);
+  await web.clickKey(page, 'A', place);
+  await web.waitForView(page, web.expectedView(afterA.screen, place), place, Limit, `${tag}-after-A`, work);
 }
 
 test('after one visit, a reload with the network gone plays', { timeout: 90000 }, async () => {

@@ -1,0 +1,200 @@
+// The page around the game: a file that cannot be loaded is named on the
+// cover, and stays named when the cover is clicked; the sound that the
+// browser would not start, or paused, comes back at the next key, and the
+// page says so meanwhile; the sound button, its choice kept for the next
+// visit; "Play again" starts a new run at once, with the network gone.
+//   node --test tests/web/    (make test-web sets the environment; see lib.mjs)
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import * as web from './lib.mjs';
+
+const Size = { width: 800, height: 600, ratio: 1 };
+const Limit = 15;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let browser, quiet, site;
+
+before(async () => {
+  const work = web.freshWork('page');
+  ({ browser } = await web.launch(work));
+  ({ browser: quiet } = await web.launch(work, { gesture: true }));
+  site = await web.serve(web.env('KALUNDO_WEB'));
+});
+
+after(async () => {
+  await browser?.close();
+  await quiet?.close();
+  site?.server.close();
+});
+
+// The page's files, served from a copy of the build with one of them
+// missing or spoilt.
+const Failures = [
+  { name: 'kalundo.js missing', file: 'kalundo.js', message: 'Kalundo could not load its program (kalundo.js). Reload the page to try again.' },
+  { name: 'kalundo.wasm missing', file: 'kalundo.wasm', message: 'Kalundo could not load its program (kalundo.wasm). Reload the page to try again.' },
+  { name: 'kalundo.wasm spoilt', file: 'kalundo.wasm', spoil: true, message: 'Kalundo could not load its program (kalundo.wasm). Reload the page to try again.' },
+  { name: 'kalundo.data missing', file: 'kalundo.data', message: 'Kalundo could not load its word lists and pictures (kalundo.data). Reload the page to try again.' },
+];
+
+for (const failure of Failures) {
+  test(`load failure: ${failure.name}`, { timeout: 60000 }, async () => {
+    const work = web.freshWork(`failure-${failure.name.replace(/[^a-z]+/g, '-')}`);
+    const folder = path.join(work, 'site');
+    fs.cpSync(web.env('KALUNDO_SITE'), folder, { recursive: true });
+    for (const copy of ['', '.gz', '.br']) fs.rmSync(path.join(folder, failure.file + copy), { force: true });
+    if (failure.spoil) fs.writeFileSync(path.join(folder, failure.file), 'not a program');
+    const served = await web.serve(folder);
+    try {
+      const page = await web.openPage(browser, Size);
+      await page.goto(`${served.url}index.html`);
+      await page.waitForSelector('#problem:not([hidden])', { timeout: Limit * 1000 });
+      const shown = async () => page.evaluate(() => ({
+        problem: document.getElementById('problem').innerText, start: document.getElementById('start').hidden,
+        cover: !document.getElementById('cover').hidden,
+      }));
+      assert.deepEqual(await shown(), { problem: failure.message, start: true, cover: true });
+      await page.click('#cover');
+      await page.mouse.click(400, 500);
+      await sleep(500);
+      assert.deepEqual(await shown(), { problem: failure.message, start: true, cover: true });
+      assert.equal(await page.$eval('#cover', (e) => e.innerText.includes('Loading')), false);
+      // The browser's own line on the missing file is the only complaint.
+      const missing = failure.spoil ? null : /^console: Failed to load resource: the server responded with a status of 404/;
+      assert.deepEqual(page.problems.filter((p) => !missing?.test(p)), []);
+      await page.close();
+    } finally {
+      served.server.close();
+    }
+  });
+}
+
+// The sound as the page shows it: the button pressed or not, paused, the note.
+const soundShown = (page) => page.evaluate(() => ({
+  on: document.getElementById('sound').getAttribute('aria-pressed') === 'true',
+  paused: document.getElementById('sound').classList.contains('paused'),
+  note: document.getElementById('sound-note').hidden ? '' : document.getElementById('sound-note').textContent,
+}));
+const PausedNote = 'The browser has paused the sound: it comes back at your next key or tap.';
+const heard = (page) => page.evaluate(() => window.kalundoCapture.blocks.length);
+
+// Seed 37 plays A E O I R, a win; each key beeps. The note on the sound
+// lies over the board's title.
+async function boardShown(page, work, keys) {
+  const expected = web.harness(work, web.env('KALUNDO_DATA'), 37, keys, keys.length);
+  const place = await web.boardPlace(page, Size, ['#sound-note']);
+  await web.waitForView(page, web.expectedView(expected.screen, place), place, Limit, `board-${keys.length}`, work);
+}
+
+// Puppeteer's own evaluations count as a user's gesture: before the first
+// key, the page is looked at through the protocol without one.
+async function withoutGesture(page) {
+  const session = await page.createCDPSession();
+  return async (expression) => (await session.send('Runtime.evaluate',
+    { expression, userGesture: false, returnByValue: true })).result.value;
+}
+const NoteShown = `document.getElementById('sound-note').textContent === ${JSON.stringify(PausedNote)}`;
+async function until(look, expression) {
+  const deadline = Date.now() + Limit * 1000;
+  while (!(await look(expression))) {
+    if (Date.now() > deadline) throw new Error(`not within ${Limit} s: ${expression}`);
+    await sleep(50);
+  }
+}
+
+test('a start without a press: no error, the page says the sound is paused, and the next key brings it back with its beep',
+  { timeout: 60000 }, async () => {
+    const work = web.freshWork('start-without-press');
+    const page = await web.openPage(quiet, Size);
+    await page.evaluateOnNewDocument(web.CaptureScript);
+    await page.goto(`${site.url}index.html?seed=37`);
+    const look = await withoutGesture(page);
+    await until(look, "!document.getElementById('start').hasAttribute('aria-disabled')");
+    await look("document.getElementById('start').click()");
+    await until(look, NoteShown);
+    assert.equal(await look("document.getElementById('sound').classList.contains('paused')"), true);
+    assert.equal(await look('window.kalundoCapture.blocks.length'), 0);
+    await page.keyboard.press('a');
+    await boardShown(page, work, ['A']);
+    assert.ok(await heard(page) > 0, 'the beep of the key was not heard');
+    assert.deepEqual(await soundShown(page), { on: true, paused: false, note: '' });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+test('sound paused by the system during a tune: the page says so, and the next key brings it back', { timeout: 60000 }, async () => {
+  const work = web.freshWork('paused-by-the-system');
+  const page = await web.openPage(browser, Size);
+  await page.evaluateOnNewDocument(web.CaptureScript);
+  await page.goto(`${site.url}index.html?seed=37`);
+  await web.startGame(page);
+  const keys = ['A', 'E', 'O', 'I', 'R'];
+  for (let n = 0; n < keys.length; ++n) {
+    await boardShown(page, work, keys.slice(0, n));
+    await page.keyboard.press(keys[n].toLowerCase());
+  }
+  // R wins the game: its tune plays while the system stops the sound.
+  await sleep(400);
+  await page.evaluate(() => AudioContext.prototype.suspend.call(window.kalundoCapture.context));
+  await page.waitForFunction((note) => document.getElementById('sound-note').textContent === note, { timeout: Limit * 1000 }, PausedNote);
+  assert.deepEqual(await soundShown(page), { on: true, paused: true, note: PausedNote });
+  await boardShown(page, work, keys);
+  const before = await heard(page);
+  await page.keyboard.press('k');
+  await boardShown(page, work, [...keys, 'K']);
+  assert.ok(await heard(page) > before, 'the beep of the key was not heard');
+  assert.deepEqual(await soundShown(page), { on: true, paused: false, note: '' });
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('the sound button turns the sound off and on, and the page keeps the choice', { timeout: 60000 }, async () => {
+  const work = web.freshWork('sound-button');
+  const page = await web.openPage(browser, Size);
+  await page.evaluateOnNewDocument(web.CaptureScript);
+  await page.goto(`${site.url}index.html?seed=37`);
+  await web.coverReady(page);
+  assert.deepEqual(await soundShown(page), { on: true, paused: false, note: '' });
+  await page.click('#sound');
+  assert.deepEqual(await soundShown(page), { on: false, paused: false, note: '' });
+  // The next visit: still off, and the game plays in silence.
+  await page.reload();
+  await web.startGame(page);
+  assert.deepEqual(await soundShown(page), { on: false, paused: false, note: '' });
+  await boardShown(page, work, []);
+  await page.keyboard.press('a');
+  await boardShown(page, work, ['A']);
+  assert.equal(await page.evaluate(() => window.kalundoCapture.context), null, 'an audio context was made with the sound off');
+  // Turned on, the next beep sounds.
+  await page.click('#sound');
+  assert.deepEqual(await soundShown(page), { on: true, paused: false, note: '' });
+  await page.keyboard.press('e');
+  await boardShown(page, work, ['A', 'E']);
+  await page.keyboard.press('o');
+  await boardShown(page, work, ['A', 'E', 'O']);
+  assert.ok(await heard(page) > 0, 'no sound once turned on');
+  assert.equal(await page.evaluate(() => localStorage.getItem('kalundo-sound')), 'on');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('"Play again" starts a new run at once, without the network', { timeout: 60000 }, async () => {
+  const work = web.freshWork('play-again');
+  const page = await web.openPage(browser, Size);
+  await page.goto(`${site.url}index.html?seed=37`);
+  await web.startGame(page);
+  await boardShown(page, work, []);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#notice:not([hidden])', { timeout: Limit * 1000 });
+  assert.equal(await page.$eval('#notice-text', (e) => e.textContent), 'The game has ended. Final score: -2.');
+  await page.setOfflineMode(true);
+  await page.click('#again');
+  // The title screen, then the first board of seed 37 again, and it plays.
+  assert.equal(await page.$eval('#cover', (e) => e.hidden), true);
+  await boardShown(page, work, []);
+  await page.keyboard.press('a');
+  await boardShown(page, work, ['A']);
+  assert.equal(await page.$eval('#notice', (e) => e.hidden), true);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
