@@ -11,7 +11,7 @@ const site = await web.serve(web.env('KALUNDO_WEB'));
 try {
   const page = await web.openPage(browser, { width: 800, height: 600, ratio: 1 });
   await page.goto(`${site.url}index.html`);
-  await page.waitForFunction(() => document.getElementById('cover-text').textContent === 'Click to start');
+  await page.waitForFunction(() => !document.getElementById('start').hasAttribute('aria-disabled'));
   await page.click('#words-open');
   await page.type('#words-text', 'gato\nperro\ncami\u00f3n\nni\u00f1o\noso polar\ncig\u00fce\u00f1a\n');
   await page.waitForFunction(() => document.getElementById('words-report').textContent.startsWith('6 words'));

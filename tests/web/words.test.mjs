@@ -44,13 +44,14 @@ function expectedBoard(work, words, tag) {
 }
 
 async function waitForCover(page) {
-  await page.waitForFunction(() => document.getElementById('cover-text').textContent === 'Click to start',
-    { timeout: Limit * 1000 });
+  await web.coverReady(page);
 }
+
+// Where the page shows the board now.
+const placeOf = (page) => web.boardPlace(page, Size);
 
 test('pasted words are played, kept after a reload, and cleared', { timeout: 90000 }, async () => {
   const work = web.freshWork('words-pasted');
-  const place = web.placement(Size);
   const words = 'gato\nperro\ncami\u00f3n\n';
   const own = expectedBoard(work, words, 'own'), usual = expectedBoard(work, null, 'usual');
   assert.notDeepEqual(own, usual);
@@ -64,14 +65,14 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
     { timeout: Limit * 1000 });
   assert.equal(await page.$eval('#words-link', (a) => a.textContent), `${site.url}index.html?seed=${Seed}#words=GATO,PERRO,CAMION`);
   await page.click('#words-play');
-  await web.waitForView(page, own, place, Limit, 'pasted', work);
+  await web.waitForView(page, own, await placeOf(page), Limit, 'pasted', work);
 
   // After a reload the cover says so, and the game plays them again.
   await page.reload();
   await waitForCover(page);
   assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), 'Playing your words (3 words)');
   await web.startGame(page);
-  await web.waitForView(page, own, place, Limit, 'kept', work);
+  await web.waitForView(page, own, await placeOf(page), Limit, 'kept', work);
 
   // "Play the usual words" forgets them, now and after a reload.
   await page.reload();
@@ -82,7 +83,7 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
   assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), '');
   await page.reload();
   await web.startGame(page);
-  await web.waitForView(page, usual, place, Limit, 'cleared', work);
+  await web.waitForView(page, usual, await placeOf(page), Limit, 'cleared', work);
   assert.equal(await page.evaluate(() => localStorage.getItem('kalundo.words')), null);
   assert.deepEqual(page.problems, []);
   await page.close();
@@ -90,7 +91,6 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
 
 test('a #words= link is played, in the page and in the one-file page', { timeout: 90000 }, async () => {
   const work = web.freshWork('words-link');
-  const place = web.placement(Size);
   const expected = expectedBoard(work, 'GATO\nPERRO\nRAT\u00d3N\n', 'link');
   const onDisk = path.join(work, 'kalundo.html');
   fs.copyFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.html'), onDisk);
@@ -101,7 +101,7 @@ test('a #words= link is played, in the page and in the one-file page', { timeout
     await waitForCover(page);
     assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), 'Playing the words of the link (3 words)');
     await web.startGame(page);
-    await web.waitForView(page, expected, place, Limit, address.startsWith('file') ? 'one-file' : 'page', work);
+    await web.waitForView(page, expected, await placeOf(page), Limit, address.startsWith('file') ? 'one-file' : 'page', work);
     // A link's words are played, not kept.
     assert.equal(await page.evaluate(() => localStorage.getItem('kalundo.words')), null);
     assert.deepEqual(page.problems, []);
