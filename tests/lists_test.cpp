@@ -43,7 +43,9 @@ ToolRun RunLists(const std::vector<std::string> &args, const std::string &cwd)
         command += ' ';
         command += Quote(arg);
     }
-    command += " >" + Quote(out) + " 2>&1";
+    command += " >";
+    command += Quote(out);
+    command += " 2>&1";
     int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(out).rdbuf();
