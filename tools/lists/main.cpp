@@ -30,7 +30,7 @@ static const char Usage[] =
     "       it. Without FOLDER, the folder Kalundo would play from here. Exit status\n"
     "       0 when every game plays as meant, 1 otherwise.\n"
     "make   turns WORDS, a text file of words, one a line (any line ends, UTF-8,\n"
-    "       small letters and accents welcome: camion, niño), into a folder that\n"
+    "       small letters and accents welcome: camión, niño), into a folder that\n"
     "       Kalundo plays: the thirty lists, every word as likely to be drawn as any\n"
     "       other, with ALPHA.TXT and the pictures. Blank lines and repeats are\n"
     "       dropped; a space between two parts of a word becomes a -, which needs no\n"
