@@ -39,7 +39,7 @@ function expectedBoard(work, words, tag) {
     assert.equal(made.status, 0, made.stdout + made.stderr);
   }
   const run = web.harness(work, data, Seed, [], tag);
-  assert.equal(run.status, 3);
+  assert.equal(run.status, 79);  // the script ended the run at the first click asked for
   return web.expectedView(run.screen, web.placement(Size));
 }
 
