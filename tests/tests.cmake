@@ -103,10 +103,11 @@ if(X11_FOUND)
   endforeach()
 
   # Waiting for a click in silence: the game's thread sleeps until a resize
-  # wakes it, and SIGINT ends the run at once.
+  # wakes it, and SIGINT ends the run at once (timed, so without the leak
+  # check at exit, as the closing tests).
   add_test(NAME window.idle-wait COMMAND bash ${KALUNDO_WINDOW_DIR}/idle.sh)
   set_tests_properties(window.idle-wait PROPERTIES
-    ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-idle-wait")
+    ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-idle-wait;ASAN_OPTIONS=detect_leaks=0")
 
   # Error stops shown until the window is closed, then the error's number:
   # with stderr a pipe nobody reads, with FIFOs for word lists, with
