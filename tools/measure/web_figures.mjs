@@ -1,60 +1,70 @@
 // The browser figures of the README, measured in headless Chromium on this
-// machine with the page served on 127.0.0.1 (run `make test-web` first; it
-// builds everything and installs the test packages):
-//   node tools/measure/web_figures.mjs [RUNS]      (default 10)
-// - the size of the page's files, raw and gzipped (gzip -9, as a static host
-//   would send them);
-// - navigation to the first frame: from the start of the navigation (the
-//   page's time origin) to the painting of the title screen's first frame,
-//   with the cover clicked (by the page's own script, added for this) as
-//   soon as it says "Click to start"; split into
-//   navigation to that moment and click to the frame. A frame is painted at
-//   the first animation frame after the canvas's first putImageData;
-// - the page's own processor time while the game waits 10 s for a click:
-//   the renderer's main-thread task time from the DevTools performance
-//   counters (what the page's code and its painting cost), and the whole
-//   renderer process from /proc (which adds Chromium's audio rendering);
-// - click to beep: from a click's event time to the moment the beep's first
-//   sample is rendered (the audio clock at the click against the beep's
-//   sample), and to the moment it reaches the audio output, as the audio
-//   context's output timestamp puts it (this adds Chromium's output
+// machine with the site (make site) served on 127.0.0.1 by web/serve.mjs,
+// compressed as a host would serve it (run `make test-web` first; it builds
+// everything and installs the test packages):
+//   node tools/measure/web_figures.mjs [RUNS] [FIGURE...]   (default 10 runs; every figure)
+// FIGURE is sizes, first-visit, frame, idle or beep:
+// - sizes: the page's files, raw, gzipped and brotli-compressed (the site's
+//   .gz and .br copies, which the server sends);
+// - first-visit: the bytes the server sends for a first visit in a fresh
+//   browser profile, the cover clicked and the game played up to its board,
+//   until the service worker has kept every file (its install revalidates
+//   the files the page has just loaded, 304s of no body); and the same files
+//   gzipped, for a host without brotli;
+// - frame: navigation to the first painted frame against the floor, side by
+//   side: Kalundo's page, its cover clicked (by a script added for this) as
+//   soon as it offers to start, and a bare page that draws one 640x480 frame
+//   with putImageData from a minimal emscripten program
+//   (tools/measure/bare_frame.c and .html, built here with emcc and served
+//   the same way), each run in a fresh browser profile, the two pages in
+//   turn, RUNS times each. A frame is painted at the first animation frame
+//   after the canvas's first putImageData; the time counts from the start of
+//   the navigation (the page's time origin). Kalundo's median is split into
+//   navigation to the cover's offer, the click to the game's first
+//   putImageData, and that to the painted frame;
+// - idle: the page's own processor time while the game waits 10 s for a
+//   click: the renderer's main-thread task time from the DevTools
+//   performance counters (what the page's code and its painting cost), and
+//   the whole renderer process from /proc (which adds Chromium's audio
+//   rendering);
+// - beep: click to beep: from a click's event time to the moment the beep's
+//   first sample is rendered (the audio clock at the click against the
+//   beep's sample), and to the moment it reaches the audio output, as the
+//   audio context's output timestamp puts it (this adds Chromium's output
 //   buffering), over 9 clicks; the beeps are found in the captured sound by
 //   kalundo-tones.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import * as web from '../../tests/web/lib.mjs';
 
 const Runs = Number(process.argv[2] || 10);
-const root = web.env('KALUNDO_WEB');
+const Figures = process.argv.slice(3).length ? process.argv.slice(3) : ['sizes', 'first-visit', 'frame', 'idle', 'beep'];
+const root = web.env('KALUNDO_SITE');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const f1 = (x) => x.toFixed(1);
-
-// ------------------------------------------------------------------ sizes
-let raw = 0, packed = 0;
-console.log('The page\'s files:');
-for (const file of ['index.html', 'kalundo-32.png', 'kalundo.js', 'kalundo.wasm', 'kalundo.data']) {
-  const bytes = fs.readFileSync(path.join(root, file));
-  const gz = zlib.gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  packed += gz;
-  console.log(`  ${file.padEnd(15)} ${f1(bytes.length / 1024).padStart(6)} KB, gzipped ${f1(gz / 1024).padStart(6)} KB`);
-}
-console.log(`  ${'all'.padEnd(15)} ${f1(raw / 1024).padStart(6)} KB, gzipped ${f1(packed / 1024).padStart(6)} KB`);
+const kb = (bytes) => f1(bytes / 1024);
+const size = (file) => (fs.existsSync(file) ? fs.statSync(file).size : null);
 
 const work = web.freshWork('figures');
 const { browser } = await web.launch(work);
-const site = await web.serve(root);
+const sent = [];  // { name, bytes, encoding } for every response of the site
+const site = await web.serve(root, 0, (name, bytes, encoding) => sent.push({ name, bytes, encoding }));
 
-// Notes the time of the first frame painted on the canvas.
+// The page's own files: those its service worker keeps.
+const Files = JSON.parse(fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8')
+  .match(/const Files = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+
+// Put into a page before its scripts: notes when the canvas's first frame is
+// painted and, on Kalundo's page, clicks the cover as soon as it offers to
+// start (its start button live).
 const FrameWatch = `(() => {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     put.apply(this, args);
-    if (window.kalundoPainted === undefined) {
-      window.kalundoPainted = null;
+    if (window.kalundoPut === undefined) {
+      window.kalundoPut = performance.now();
       requestAnimationFrame(() => { window.kalundoPainted = performance.now(); });
     }
   };
@@ -68,25 +78,88 @@ const FrameWatch = `(() => {
   }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
 })();`;
 
-// ----------------------------------------------------- navigation to frame
-const ready = [], toFrame = [], total = [];
-for (let run = 0; run < Runs; ++run) {
-  const page = await web.openPage(browser, { width: 1280, height: 960, ratio: 1 });
-  await page.evaluateOnNewDocument(FrameWatch);
-  await page.goto(`${site.url}index.html?seed=37`, { waitUntil: 'domcontentloaded' });
-  await page.waitForFunction(() => typeof window.kalundoPainted === 'number', { polling: 1, timeout: 15000 });
-  const t = await page.evaluate(() => ({ ready: window.kalundoReadyAt, painted: window.kalundoPainted }));
-  ready.push(t.ready);
-  toFrame.push(t.painted - t.ready);
-  total.push(t.painted);
-  await page.close();
+const Viewport = { width: 1280, height: 960, ratio: 1 };
+
+// A page in a fresh browser profile (no cache, no service worker).
+async function freshPage() {
+  const context = await browser.createBrowserContext();
+  const page = await web.openPage(context, Viewport);
+  page.context = context;
+  return page;
 }
-console.log(`Navigation to the first frame, median of ${Runs}: ${f1(median(total))} ms ` +
-  `(navigation to "Click to start" ${f1(median(ready))} ms, click to the frame ${f1(median(toFrame))} ms; ` +
-  `slowest ${f1(Math.max(...total))} ms)`);
+
+// ------------------------------------------------------------------ sizes
+if (Figures.includes('sizes')) {
+  let raw = 0, gz = 0, br = 0;
+  console.log('The site\'s files, raw / gzipped / brotli:');
+  for (const file of [...Files, 'service-worker.js']) {
+    const bytes = size(path.join(root, file));
+    const z = size(path.join(root, file + '.gz')) ?? bytes, b = size(path.join(root, file + '.br')) ?? bytes;
+    raw += bytes;
+    gz += z;
+    br += b;
+    console.log(`  ${file.padEnd(26)} ${kb(bytes).padStart(6)} / ${kb(z).padStart(6)} / ${kb(b).padStart(6)} KB`);
+  }
+  console.log(`  ${'all'.padEnd(26)} ${kb(raw).padStart(6)} / ${kb(gz).padStart(6)} / ${kb(br).padStart(6)} KB`);
+}
+
+// ------------------------------------------------------------ first visit
+if (Figures.includes('first-visit')) {
+  sent.length = 0;
+  const page = await freshPage();
+  await page.goto(`${site.url}index.html?seed=37`);
+  await web.startGame(page);
+  const place = await web.boardPlace(page, Viewport);
+  const board = web.harness(work, web.env('KALUNDO_DATA'), 37, [], 'first-visit');
+  await web.waitForView(page, web.expectedView(board.screen, place), place, 15, 'first-visit', work);
+  await page.waitForFunction(async (count) => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+  }, { timeout: 15000, polling: 100 }, Files.length);
+  await sleep(1000);
+  await page.context.close();
+  const wire = sent.reduce((sum, s) => sum + s.bytes, 0);
+  const asGzip = sent.reduce((sum, s) => sum + (s.bytes && s.encoding ? size(path.join(root, s.name + '.gz')) : s.bytes), 0);
+  const list = sent.map((s) => `${s.name.slice(1) || 'index.html'} ${s.bytes ? kb(s.bytes) + ' KB' + (s.encoding ? ' ' + s.encoding : '') : '304'}`);
+  console.log(`The first visit: ${kb(wire)} KB sent in ${sent.length} responses (${kb(asGzip)} KB with gzip instead of brotli): ${list.join(', ')}`);
+}
+
+// ----------------------------------------------- navigation to first frame
+if (Figures.includes('frame')) {
+  const bare = path.join(work, 'bare');
+  fs.mkdirSync(bare);
+  const built = spawnSync('emcc', ['-Os', '-sENVIRONMENT=web', path.join(web.Root, 'tools/measure/bare_frame.c'),
+    '-o', path.join(bare, 'bare_frame.js')], { stdio: 'inherit', env: { NODE_PATH: '/usr/share/nodejs', ...process.env } });
+  if (built.status !== 0) throw new Error('emcc could not build the bare page');
+  fs.copyFileSync(path.join(web.Root, 'tools/measure/bare_frame.html'), path.join(bare, 'index.html'));
+  const floor = await web.serve(bare);
+  const times = { kalundo: [], bare: [] }, ready = [], toPut = [], toPaint = [];
+  for (let run = 0; run < Runs; ++run) {
+    for (const name of run % 2 ? ['bare', 'kalundo'] : ['kalundo', 'bare']) {
+      const page = await freshPage();
+      await page.evaluateOnNewDocument(FrameWatch);
+      await page.goto(`${name === 'bare' ? floor.url : site.url}index.html?seed=37`, { waitUntil: 'domcontentloaded' });
+      await page.waitForFunction(() => typeof window.kalundoPainted === 'number', { polling: 1, timeout: 15000 });
+      const t = await page.evaluate(() => ({ ready: window.kalundoReadyAt, put: window.kalundoPut, painted: window.kalundoPainted }));
+      times[name].push(t.painted);
+      if (name === 'kalundo') {
+        ready.push(t.ready);
+        toPut.push(t.put - t.ready);
+        toPaint.push(t.painted - t.put);
+      }
+      await page.context.close();
+    }
+  }
+  floor.server.close();
+  const k = median(times.kalundo), b = median(times.bare);
+  console.log(`Navigation to the first painted frame, median of ${Runs} each, in turn: Kalundo ${f1(k)} ms, ` +
+    `the bare page ${f1(b)} ms: ${(k / b).toFixed(2)}x (Kalundo: ${f1(median(ready))} ms to the cover's offer, ` +
+    `${f1(median(toPut))} ms from the click to the first putImageData, ${f1(median(toPaint))} ms to the painted frame; ` +
+    `slowest ${f1(Math.max(...times.kalundo))} ms against ${f1(Math.max(...times.bare))} ms)`);
+}
 
 // --------------------------------------------------- waiting for a click
-{
+if (Figures.includes('idle')) {
   const page = await web.openPage(browser, { width: 1280, height: 960, ratio: 1 });
   await page.goto(`${site.url}index.html?seed=37`);
   await web.startGame(page);
@@ -125,7 +198,7 @@ console.log(`Navigation to the first frame, median of ${Runs}: ${f1(median(total
 }
 
 // ------------------------------------------------------------ click to beep
-{
+if (Figures.includes('beep')) {
   // Seed 37: four right letters, then five wrong ones; the game goes on.
   const letters = 'A E O I B C D F G'.split(' ');
   const page = await web.openPage(browser, { width: 1280, height: 960, ratio: 1 });
