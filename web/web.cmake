@@ -34,8 +34,21 @@ target_sources(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR}/tools/lists/page.cpp)
 add_executable(kalundo-web $<TARGET_OBJECTS:kalundo_web>)
 target_link_libraries(kalundo-web PRIVATE kalundo_lists kalundo_core)
 set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
-set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
-target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} --preload-file ${CMAKE_SOURCE_DIR}/data@/)
+# The data files packed into kalundo.data, with their table carried by the
+# program; the program reads them through hosts/web/data_files.js, in place
+# of emscripten's file system, which would make kalundo.js three times larger.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kalundo.data ${CMAKE_BINARY_DIR}/kalundo_files.js
+  COMMAND ${CMAKE_COMMAND} -DDATA=${CMAKE_SOURCE_DIR}/data -DDATA_OUT=${CMAKE_BINARY_DIR}/kalundo.data
+    -DTABLE_OUT=${CMAKE_BINARY_DIR}/kalundo_files.js -P ${CMAKE_SOURCE_DIR}/web/pack_data.cmake
+  DEPENDS ${KALUNDO_DATA_FILES} ${CMAKE_SOURCE_DIR}/web/pack_data.cmake
+  COMMENT "Packing the data files into kalundo.data"
+  VERBATIM)
+add_custom_target(kalundo-data DEPENDS ${CMAKE_BINARY_DIR}/kalundo.data ${CMAKE_BINARY_DIR}/kalundo_files.js)
+add_dependencies(kalundo-web kalundo-data)
+set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/kalundo_files.js
+  ${CMAKE_SOURCE_DIR}/hosts/web/data_files.js)
+target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sFILESYSTEM=0
+  --js-library ${CMAKE_SOURCE_DIR}/hosts/web/data_files.js --pre-js ${CMAKE_BINARY_DIR}/kalundo_files.js)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 # The page's icon, and the manifest with its icons for installing the page.
 set(KALUNDO_PAGE_ICONS kalundo-32.png kalundo-192.png kalundo-512.png kalundo-maskable-512.png)
