@@ -9,6 +9,10 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # Waits and the wait for a click hand the thread back to the browser.
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=[JsSleepUntilInput,JsSleepUntilPainted]"
+  # No wait is reached through a function pointer (the device's font
+  # plotters are the only ones, and they only draw), so only the direct
+  # callers of a wait are made able to pause: a smaller, faster program.
+  -sASYNCIFY_IGNORE_INDIRECT=1
   # The page starts the game when the player clicks its cover.
   -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=[callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8]"
