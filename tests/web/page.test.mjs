@@ -173,7 +173,7 @@ test('the sound button turns the sound off and on, and the page keeps the choice
   await page.keyboard.press('o');
   await boardShown(page, work, ['A', 'E', 'O']);
   assert.ok(await heard(page) > 0, 'no sound once turned on');
-  assert.equal(await page.evaluate(() => localStorage.getItem('kalundo-sound')), 'on');
+  assert.equal(await page.evaluate(() => localStorage.getItem('kalundo.sound')), 'on');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
