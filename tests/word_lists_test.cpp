@@ -338,7 +338,9 @@ static std::vector<GlyphInk> WordFaceInk()
 static int ListLines(int n) { return 2 + n % 5; }
 static std::string ListEntry(int n, int j)
 {
-    return std::string(1, char('A' + (n - 1) % 26)) + std::string(size_t(j + (n > 26 ? 6 : 0)), '-');
+    std::string entry(1, char('A' + (n - 1) % 26));
+    entry.append(size_t(j + (n > 26 ? 6 : 0)), '-');
+    return entry;
 }
 
 // The secrets of the first `games` games of a run seeded with `seed`, by the
