@@ -1,6 +1,7 @@
 // The headless host's own controls, for the kalundo-sim harness and the
-// tests: a virtual clock, scripted left-button presses, recorded tones and
-// PNG screenshots. Nothing here exists in the windowed game.
+// tests: a virtual clock, scripted left-button presses, an event log (tones,
+// cursor, drawing, presses), PNG screenshots and the harness's exit statuses.
+// Nothing here exists in the windowed game.
 #pragma once
 #include <cstdint>
 #include <string>

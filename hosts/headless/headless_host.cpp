@@ -1,10 +1,11 @@
 // The headless host: the game runs against a virtual clock, takes its
-// presses from a script, records its tones and leaves a PNG of its screen.
+// presses from a script, logs its tones, cursor and drawing as they come and
+// leaves a PNG of its screen.
 #include "hosts/headless/headless.h"
 #include <png.h>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
