@@ -39,9 +39,8 @@ before(async () => {
   // For the error stop: the same build whose data lacks ALPHA.TXT (its name
   // in the package's table of files changed).
   const folder = path.join(work, 'broken');
-  fs.mkdirSync(folder);
-  for (const file of ['index.html', 'kalundo-32.png', 'kalundo.wasm', 'kalundo.data'])
-    fs.copyFileSync(path.join(web.env('KALUNDO_WEB'), file), path.join(folder, file));
+  fs.cpSync(web.env('KALUNDO_SITE'), folder, { recursive: true });
+  for (const copy of ['.gz', '.br']) fs.rmSync(path.join(folder, `kalundo.js${copy}`), { force: true });
   const script = fs.readFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.js'), 'latin1');
   assert.ok(script.includes('"filename":"/ALPHA.TXT"'));
   fs.writeFileSync(path.join(folder, 'kalundo.js'), script.replace('"filename":"/ALPHA.TXT"', '"filename":"/ALPHA.TX_"'), 'latin1');
@@ -128,6 +127,7 @@ test('an error stop leaves its message on the screen and says so', { timeout: 60
     'The game has stopped with an error (exit status 2).');
   await page.$eval('#notice', (e) => { e.hidden = true; });
   await web.waitForView(page, web.expectedView(expected.screen, place), place, Limit, 'error-stop', work);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
