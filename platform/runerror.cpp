@@ -3,9 +3,6 @@
 #include "platform/runerror.h"
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/system.h"
@@ -42,29 +39,4 @@ uint16_t OpenErrorNumber(int errnoValue)
     case EACCES: case EPERM: case EISDIR: return 5;  // access denied
     default: return errnoValue > 0 && errnoValue < 64 ? static_cast<uint16_t>(errnoValue) : 5;
     }
-}
-
-// Closes `fd` and gives nullptr with errno set to `error`.
-static FILE *Refuse(int fd, int error)
-{
-    close(fd);
-    errno = error;
-    return nullptr;
-}
-
-FILE *OpenForReading(const char *name)
-{
-    // Opened without waiting, so a FIFO with no writer cannot hold the game
-    // at its open; what it turns out to be decides whether it is a data file.
-    int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info;
-    if (fstat(fd, &info) != 0) return Refuse(fd, errno);
-    // A FIFO or a device would block the game or feed it for ever.
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return Refuse(fd, ENOENT);
-    int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Refuse(fd, errno);
-    FILE *file = fdopen(fd, "rb");
-    if (!file) return Refuse(fd, errno);
-    return file;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include "platform/data_file.h"
 
 enum : uint16_t { ErrorFileNotFound = 2, ErrorReadPastEnd = 100 };
 
@@ -17,13 +18,6 @@ enum : uint16_t { ErrorFileNotFound = 2, ErrorReadPastEnd = 100 };
 // and 5 for any other. So every error stop's number lies in 1..63 or is 100:
 // the numbers from 64 on are free for a host's own statuses.
 uint16_t OpenErrorNumber(int errnoValue);
-// Opens one of the game's data files (a word list, ALPHA.TXT, a picture) for
-// reading, as fopen(name, "rb") does, without ever blocking: a name that is
-// neither a regular file nor a folder (a FIFO, a device such as /dev/zero, a
-// socket) gives nullptr with errno ENOENT, as a missing file does. A folder
-// opens as before and fails at its first read. Called where the game opens
-// the file; nullptr and errno as fopen gives them on failure.
-FILE *OpenForReading(const char *name);
 // The error number for a read of `file` that gave fewer bytes than asked:
 // 100 when the file had simply come to its end, and when the operating system
 // failed the read, its errno's number as OpenErrorNumber gives it. Called

@@ -170,6 +170,12 @@ static long PeakKilobytes(const std::vector<std::string> &args, int *exitStatus)
         for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
         argv.push_back(nullptr);
         alarm(SimTimeLimitSeconds);
+        // Under AddressSanitizer freed blocks wait in its quarantine (256 MB)
+        // before they are reused, which would read as growth; without it the
+        // harness's own memory is measured.
+        const char *asan = std::getenv("ASAN_OPTIONS");
+        std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "quarantine_size_mb=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
         execv(KALUNDO_SIM, argv.data());
         _exit(127);
     }

@@ -3,6 +3,7 @@
 // line, or written as lists that pass `check` and give every word the same
 // chance by the game's draw rule), and made folders played by the harness.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -128,6 +129,7 @@ TEST(ListsCheck, TheShippedDataPasses)
 TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
 {
     const std::string dropped = "\x01";  // the file is removed
+    const std::string fifo = "\x02";     // the file is a FIFO nobody writes to
     struct Case {
         const char *name;
         const char *file;
@@ -157,6 +159,10 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         {"alpha-order", "ALPHA.TXT", "QWERTYUIOPASDFGHJKLZXCVBNM", 1, "ALPHA.TXT:1: ", "the A key shows Q"},
         {"alpha-missing", "ALPHA.TXT", dropped, 1, "ALPHA.TXT: ", "Runtime error 002"},
         {"picture-missing", "jambe.bmp", dropped, 1, "jambe.bmp: ", "legs"},
+        // No plain file: the game takes it as missing, and the check neither
+        // waits for a writer nor says otherwise.
+        {"fifo-list", "LISTE18.TXT", fifo, 1, "LISTE18.TXT: ", "Runtime error 002"},
+        {"fifo-alpha", "ALPHA.TXT", fifo, 1, "ALPHA.TXT: ", "Runtime error 002"},
         // Read as meant: a note, and the folder passes.
         {"cr-alone", "LISTE13.TXT", "GATO\rPERRO\r", 0, "LISTE13.TXT:1: note: ", "CR alone"},
         {"no-last-line-end", "LISTE14.TXT", "GATO\r\nPERRO", 0, "LISTE14.TXT:2: note: ", "no line end"},
@@ -166,9 +172,11 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         SCOPED_TRACE(c.name);
         std::string dir = MakeFixtureDir(std::string("lists-check-") + c.name);
         CopyShippedData(dir);
-        if (c.bytes == dropped)
+        if (c.bytes == dropped || c.bytes == fifo)
             fs::remove(fs::path(dir) / c.file);
-        else
+        if (c.bytes == fifo)
+            ASSERT_EQ(mkfifo((fs::path(dir) / c.file).c_str(), 0600), 0);
+        else if (c.bytes != dropped)
             WriteFile(dir, c.file, c.bytes);
         ToolRun run = RunLists({"check", dir}, dir);
         EXPECT_EQ(run.Status, c.status ? 1 : 0) << run.Output;

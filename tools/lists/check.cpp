@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include "game/list_reader.h"
+#include "platform/data_file.h"
 #include "screen/key_labels.h"
 #include "tools/lists/lists.h"
 
@@ -115,7 +116,7 @@ void CheckEntry(Checker *checker, const std::string &file, int line, const std::
 void CheckList(Checker *checker, const std::string &folder, int number)
 {
     std::string name = ListFileName(number);
-    FILE *file = std::fopen((folder + "/" + name).c_str(), "rb");
+    FILE *file = OpenForReading((folder + "/" + name).c_str());
     if (!file) {
         int error = errno;
         if (error == ENOENT)
@@ -207,7 +208,7 @@ void CheckAlpha(Checker *checker, const std::string &folder)
 {
     const std::string name = "ALPHA.TXT";
     const std::string mend = "write the 26 capitals on one line: ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    FILE *file = std::fopen((folder + "/" + name).c_str(), "rb");
+    FILE *file = OpenForReading((folder + "/" + name).c_str());
     if (!file) {
         int error = errno;
         checker->Add(name, 0, true,
@@ -253,7 +254,7 @@ void CheckAlpha(Checker *checker, const std::string &folder)
 void CheckPictures(Checker *checker, const std::string &folder)
 {
     for (int i = 0; i < 5; ++i) {
-        FILE *file = std::fopen((folder + "/" + PictureNames[i]).c_str(), "rb");
+        FILE *file = OpenForReading((folder + "/" + PictureNames[i]).c_str());
         if (file) {
             std::fclose(file);
             continue;
