@@ -96,7 +96,10 @@ int16_t GetMaxX() { return ScreenWidth - 1; }
 int16_t GetMaxY() { return ScreenHeight - 1; }
 int16_t GetMaxColor() { return 15; }
 
-// Fills a screen rectangle, already limited to the screen, in one colour.
+// Fills the screen rectangle (x1, y1)-(x2, y2), corners included, in one
+// colour. It is cut to the screen here (Bar has cut it to the viewport first
+// when clipping is on); what is left of it may be empty, and then nothing
+// changes.
 static void FillScreenRect(int x1, int y1, int x2, int y2, uint8_t colour)
 {
     if (x1 < 0) x1 = 0;
@@ -185,8 +188,10 @@ void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
     FillScreenRect(left, top, right, bottom, Device.FillPattern == 0 ? 0 : Device.FillColour);
 }
 
-// Bresenham from (x1, y1) to (x2, y2), both ends included, shifted by
-// (dx, dy) for the outer strokes of a thick line.
+// Bresenham from (x1, y1) to (x2, y2) in viewport coordinates, both ends
+// included, each pixel through PlotRelative (so clipped as any pixel is). A
+// thick line's outer strokes are drawn with it too, from ends that Line has
+// shifted by one pixel.
 static void ThinLine(int x1, int y1, int x2, int y2, uint8_t colour)
 {
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;

@@ -1,21 +1,24 @@
 // Every hook a host must define. A host stands in for the old machine's
 // display, mouse, speaker and clock: the SDL window (hosts/sdl), the web page
 // (hosts/web), the headless harness (hosts/headless) and the null host of the
-// fuzzers (hosts/null). Exactly one host is linked into a program; the game
-// calls the device, and the device calls these. What the device gives hosts
-// in return is in platform/framebuffer.h (the screen), platform/press_queue.h
-// (presses) and platform/random.h (SeedOrTimeOfDay).
+// fuzzers (hosts/null). Exactly one host is linked into a program. The first
+// four hooks are called by the device; the others are the device's own
+// speaker, clock, cursor and end of the run, which the game (and the device's
+// error stops) call and the host carries out. What the device gives hosts in return is in
+// platform/framebuffer.h (the screen), platform/press_queue.h (presses) and
+// platform/random.h (SeedOrTimeOfDay); typed keys go in by PostTypedKey
+// (screen/picking.h).
 //
 //   hook                      declared in            called by, when
 //   HostOpenDisplay           here                   InitGraph, once at start-up
 //   HostCloseDisplay          here                   CloseGraph, once at shutdown
 //   HostTimeSeed              here                   Randomize, once per run
 //   HostAwaitInput            here                   MouseDriverReadPress, at every press query
-//   MouseDriverShowCursor     platform/mouse.h       PickLetter, before it polls
+//   MouseDriverShowCursor     platform/mouse.h       PickLetter, before it polls and after each press
 //   MouseDriverHideCursor     platform/mouse.h       PickLetter, after a pick
 //   WaitMs                    platform/timer.h       the game's pauses and tunes
 //   Sound, NoSound            platform/timer.h       the game's beeps and tunes
-//   ExitProgram               platform/system.h      the end of the run, error stops
+//   ExitProgram               platform/system.h      the end of the run, error stops, no display
 #pragma once
 #include <cstdint>
 #include "platform/mouse.h"

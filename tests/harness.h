@@ -30,8 +30,9 @@ void CopyShippedData(const std::string &dir);
 // after SimTimeLimitSeconds; Output then says so.
 SimRun RunSim(const std::string &dataDir, uint64_t seed, const std::vector<std::pair<int, int>> &clicks,
               const std::vector<std::string> &extraArgs = {});
-// Reads a 640x480 RGB PNG back into palette indices (-1 entries for colours
-// outside the EGA palette); empty on failure.
+// Reads a 640x480 PNG (of any colour type: libpng hands it over as RGB) back
+// into palette indices 0..15, 255 for a pixel of a colour outside the EGA
+// palette; empty when the file cannot be read or is not 640x480.
 std::vector<uint8_t> ReadScreenPng(const std::string &path);
 // The palette index at (x, y) of a screen read back.
 inline uint8_t ScreenAt(const std::vector<uint8_t> &screen, int x, int y) { return screen[y * 640 + x]; }

@@ -13,9 +13,10 @@
 
 namespace GradientFont {
 
-// Box and pen of the glyph being drawn, in absolute screen pixels (relative to
-// the current viewport). One for both gradient faces, for the whole run; every
-// field 0 at start.
+// Box and pen of the glyph being drawn, in pixels with the glyph origin added
+// (the device's coordinates, relative to the current viewport like every
+// drawing), unlike the solid module's, which count from the origin. One for
+// both gradient faces, for the whole run; every field 0 at start.
 struct GradientCursor {
     int16_t BoxLeft;
     int16_t BoxTop;
