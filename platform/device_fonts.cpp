@@ -156,6 +156,7 @@ struct StrokeGlyph {
     const char *Strokes;
 };
 
+// clang-format off
 const StrokeGlyph StrokeFont[GlyphCount] = {
     {3, ""},                                                    // space
     {2, "0,0 0,3 | 0,5 0,6"},                                   // !
@@ -254,6 +255,7 @@ const StrokeGlyph StrokeFont[GlyphCount] = {
     {6, "0,3 1,2 2,3 3,4 4,3"},                                 // ~
     {5, "0,2 3,2 3,6 0,6 0,2"},                                 // any other byte: a hollow box
 };
+// clang-format on
 
 int ClampSize(int size)
 {

@@ -17,6 +17,7 @@ struct HitRect {
 // The keys' squares in screen pixels, in the order they are tested;
 // neighbouring squares share their edge lines and the last one that holds the
 // point wins, so a shared edge belongs to the key right of it or below it.
+// clang-format off
 static const HitRect HitTable[27] = {
     {250, 280, 240, 270, 'A'}, {280, 310, 240, 270, 'B'}, {310, 340, 240, 270, 'C'},
     {340, 370, 240, 270, 'D'}, {370, 400, 240, 270, 'E'}, {400, 430, 240, 270, 'F'},
@@ -28,6 +29,7 @@ static const HitRect HitTable[27] = {
     {340, 370, 330, 360, 'V'}, {370, 400, 330, 360, 'W'}, {400, 430, 330, 360, 'X'},
     {250, 280, 360, 390, 'Y'}, {280, 310, 360, 390, 'Z'}, {310, 340, 360, 390, EndKey},
 };
+// clang-format on
 
 // The mouse readings of the run: the latest press query and the point tested.
 static uint16_t PressCount, PressX, PressY, HitX, HitY;

@@ -165,6 +165,7 @@ TEST(DeviceFonts, InkStaysInsideEachCharactersCell)
     }
 }
 
+// clang-format off
 TEST(DeviceFonts, GlyphsHaveTheirExactPixels)
 {
     const std::vector<std::string> a8x8 = {
@@ -236,6 +237,7 @@ TEST(DeviceFonts, GlyphsHaveTheirExactPixels)
         "...........",
     }));
 }
+// clang-format on
 
 TEST(DeviceFonts, StrokesAreUnbrokenOnePixelLines)
 {
@@ -259,6 +261,7 @@ TEST(DeviceFonts, StrokesAreUnbrokenOnePixelLines)
     EXPECT_TRUE(diagonal.count({0, 0}) && diagonal.count({8, 12}));
 }
 
+// clang-format off
 TEST(DeviceFonts, BytesOutsidePrintableAsciiDrawAHollowBox)
 {
     for (int font : {Bitmap8x8, Stroked}) {
@@ -291,3 +294,4 @@ TEST(DeviceFonts, BytesOutsidePrintableAsciiDrawAHollowBox)
     }));
     EXPECT_EQ(Width(Bitmap8x8, 2, std::string("a\0b", 3)), 48);
 }
+// clang-format on

@@ -11,6 +11,7 @@ constexpr AccentAnchor Right = AccentAnchor::BaseRight;
 
 }  // namespace
 
+// clang-format off
 // The gradient faces put every mark relative to the base glyph's right column.
 // The capitals' dots (250) sit above the capital top row; the lower-case dots
 // (249) on the rows just above the lower case.
@@ -101,6 +102,7 @@ constexpr SolidFace TitleFace = {{
         {155, 221, Pen, 0},
     },
 }};
+// clang-format on
 
 // A face's type says which entry draws it, its Format which rasteriser the
 // walk hands its glyphs to: the two must agree.
