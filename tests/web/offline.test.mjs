@@ -1,7 +1,8 @@
 // The page as a site serves it (make site): after one visit it plays offline
 // from its service worker's cache; a new build published in its place
-// replaces the cached one, and the old cache is gone; "Play again" needs no
-// network. Each test fails on any page error or console error.
+// replaces the cached one, and the old cache is gone; "Play again" on the
+// page the worker served needs no network either. Each test fails on any page
+// error or console error.
 //   node --test tests/web/offline.test.mjs    (make test-web sets the environment; see lib.mjs)
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -11,7 +12,7 @@ import { after, before, test } from 'node:test';
 import * as web from './lib.mjs';
 
 const Limit = 15;  // seconds for the page to show a screen
-const Size = { width: 640, height: 480, ratio: 1 };
+const Size = { width: 800, height: 600, ratio: 1 };
 let browser;
 
 before(async () => {
@@ -44,9 +45,6 @@ const versionOf = (folder) => fs.readFileSync(path.join(folder, 'service-worker.
 async function freshPage() {
   const context = await browser.createBrowserContext();
   const page = await web.openPage(context, Size);
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.problems.push(`console: ${message.text()}`);
-  });
   page.context = context;
   return page;
 }
@@ -76,16 +74,21 @@ async function cached(page, version, files) {
 const filesOf = (folder) => JSON.parse(fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8')
   .match(/const Files = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
 
+// Waits for the board of seed 37 after the clicks `keys`; returns where it is.
+async function boardShown(page, work, keys, tag) {
+  const place = await web.boardPlace(page, Size);
+  const expected = web.harness(work, web.env('KALUNDO_DATA'), 37, keys, tag);
+  await web.waitForView(page, web.expectedView(expected.screen, place), place, Limit, tag, work);
+  return place;
+}
+
 // Starts the game and waits for the board of seed 37, then plays A and
 // checks the board after it: the page's files all work together.
 async function playsTheBoard(page, work, tag) {
-  const board = web.harness(work, web.env('KALUNDO_DATA'), 37, [], `${tag}-board`);
-  const afterA = web.harness(work, web.env('KALUNDO_DATA'), 37, ['A'], `${tag}-a`);
   await web.startGame(page);
-  const place = await web.boardPlace(page, Size);
-  await web.waitForView(page, web.expectedView(board.screen, place), place, Limit, `${tag}-board`, work);
+  const place = await boardShown(page, work, [], `${tag}-board`);
   await web.clickKey(page, 'A', place);
-  await web.waitForView(page, web.expectedView(afterA.screen, place), place, Limit, `${tag}-after-A`, work);
+  await boardShown(page, work, ['A'], `${tag}-after-A`);
 }
 
 test('after one visit, a reload with the network gone plays', { timeout: 90000 }, async () => {
@@ -99,6 +102,12 @@ test('after one visit, a reload with the network gone plays', { timeout: 90000 }
     await page.setOfflineMode(true);
     await page.reload();
     await playsTheBoard(page, work, 'offline');
+    // The end key ends the run; "Play again" starts the next one from what
+    // the page holds.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#notice:not([hidden])', { timeout: Limit * 1000 });
+    await page.click('#again');
+    await boardShown(page, work, [], 'offline-again');
     assert.deepEqual(page.problems, []);
   } finally {
     site.stop();
