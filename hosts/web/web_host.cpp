@@ -148,6 +148,8 @@ EM_JS(void, JsTell, (const char *text), {
 
 static uint32_t Rgba[ScreenWidth * ScreenHeight];  // what the canvas shows, as RGBA bytes
 static uint32_t PaletteRgba[16];
+// Two pixels in one: PairRgba[a | b << 4] is colour a's RGBA bytes, then b's.
+static uint64_t PairRgba[256];
 static uint32_t PresentedVersion;
 static bool Painted;
 static bool Open;
@@ -155,8 +157,16 @@ static bool Open;
 static void PresentIfChanged()
 {
     if (Painted && PresentedVersion == FramebufferVersion) return;
+    // Four pixels a step: the page's first frame comes before the browser
+    // has optimised this loop.
     const uint8_t *index = &Framebuffer[0][0];
-    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) Rgba[i] = PaletteRgba[index[i] & 15];
+    for (int i = 0; i < ScreenWidth * ScreenHeight; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, index + i, sizeof four);
+        uint64_t pixels[2] = {PairRgba[(four & 0x0Fu) | (four >> 4 & 0xF0u)],
+                              PairRgba[(four >> 16 & 0x0Fu) | (four >> 20 & 0xF0u)]};
+        std::memcpy(&Rgba[i], pixels, sizeof pixels);
+    }
     JsPaint(Rgba);
     PresentedVersion = FramebufferVersion;
     Painted = true;
@@ -708,6 +718,8 @@ bool HostOpenDisplay(const char ** /*whyNot*/)
         uint32_t rgb = EgaPalette[i];
         PaletteRgba[i] = 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
     }
+    for (int pair = 0; pair < 256; ++pair)
+        PairRgba[pair] = PaletteRgba[pair & 15] | static_cast<uint64_t>(PaletteRgba[pair >> 4]) << 32;
     JsAudioSetUp();
     JsListen();
     JsShowCursor(0);  // the pointer shows only while the game waits for a click
