@@ -13,6 +13,7 @@ try {
   await page.goto(`${site.url}index.html`);
   await page.waitForFunction(() => !document.getElementById('start').hasAttribute('aria-disabled'));
   await page.click('#words-open');
+  await page.waitForSelector('#words-panel:not([hidden])');
   await page.type('#words-text', 'gato\nperro\ncami\u00f3n\nni\u00f1o\noso polar\ncig\u00fce\u00f1a\n');
   await page.waitForFunction(() => document.getElementById('words-report').textContent.startsWith('6 words'));
   const out = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'docs', 'words.png');

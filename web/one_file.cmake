@@ -2,7 +2,8 @@
 # it in place of the kalundo.js it loads, and without the requests for the
 # page's other files and its icon. Run by the build as
 #   cmake -DPAGE=web/index.html -DSCRIPT=kalundo-single.js -DWORDS=web/words.js -DOUT=kalundo.html -P web/one_file.cmake
-# with the script of the "Your words" panel, WORDS, written in as well.
+# with the script of the "Your words" panel, WORDS, written in as well (where
+# the page marks it, before its own script, which finds it there).
 file(READ ${PAGE} page)
 file(READ ${SCRIPT} script)
 string(FIND "${script}" "</script" closing)
@@ -39,6 +40,10 @@ if(WORDS)
   if(NOT closing EQUAL -1)
     message(FATAL_ERROR "${WORDS} holds \"</script\" and cannot be written into a page")
   endif()
-  string(REPLACE "<script src=\"words.js\"></script>" "<script>\n${words}</script>" before "${before}")
+  string(FIND "${before}" "<!-- words.js -->" words_at)
+  if(words_at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} has no <!-- words.js -->")
+  endif()
+  string(REPLACE "<!-- words.js -->" "<script>\n${words}</script>" before "${before}")
 endif()
 file(WRITE ${OUT} "${before}<script>\n${script}</script>${after}")

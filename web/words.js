@@ -1,11 +1,14 @@
-// Kalundo's "Your words" panel: on the cover, a control that opens a panel
-// where the player pastes words or opens a text file. The words go through
-// the game's own C++ (KalundoWords, the checks and the making of
+// Kalundo's "Your words" panel: the cover's "Your words" button opens a
+// panel where the player pastes words or opens a text file. The words go
+// through the game's own C++ (KalundoWords, the checks and the making of
 // kalundo-lists), which writes the thirty lists into the game's folder just
 // before the game starts. They are kept in the browser (localStorage) until
 // "Play the usual words"; a link #words=GATO,PERRO,RATON plays its words.
-// The page calls Module.kalundoBeforeStart() before it starts the game.
-(function () {
+// The page loads this file only when it is needed (words to play, or the
+// button pressed) and then calls kalundoWordsPanel() once; the panel gives
+// the page's window.Module kalundoOpenWords(), which opens it, and
+// kalundoBeforeStart(), called before the game starts.
+window.kalundoWordsPanel = function () {
   'use strict';
   var Key = 'kalundo.words';
   var cover = document.getElementById('cover');
@@ -56,8 +59,6 @@
 
   var style = document.createElement('style');
   style.textContent =
-    '#words-open { margin-top: 0.5em; }' +
-    '#words-chosen { color: #8c8; margin: 0; min-height: 1.2em; }' +
     '#words-panel { position: fixed; inset: 0; display: flex; align-items: center; justify-content: center;' +
     ' background: rgba(0, 0, 0, 0.85); z-index: 10; }' +
     '#words-panel > div { background: #222; border: 1px solid #666; padding: 16px 20px; width: min(560px, 92vw);' +
@@ -72,14 +73,8 @@
     '#words-link { color: #9cf; word-break: break-all; font-size: 14px; }';
   document.head.appendChild(style);
 
-  var opener = document.createElement('button');
-  opener.type = 'button';
-  opener.id = 'words-open';
-  opener.textContent = 'Your words';
-  var shown = document.createElement('p');
-  shown.id = 'words-chosen';
-  cover.appendChild(shown);
-  cover.appendChild(opener);
+  // The page's own line on the cover that says which words are played.
+  var shown = document.getElementById('words-chosen');
 
   var panel = document.createElement('div');
   panel.id = 'words-panel';
@@ -157,16 +152,8 @@
     (lastFocus && lastFocus.focus ? lastFocus : cover).focus();
   }
 
-  // The opener sits on the cover, whose click and keys start the game.
-  ['click', 'keydown'].forEach(function (type) {
-    opener.addEventListener(type, function (e) {
-      e.stopPropagation();
-      if (type === 'click' || e.key === 'Enter' || e.key === ' ') {
-        e.preventDefault();
-        open();
-      }
-    });
-  });
+  // The page's "Your words" button.
+  Module.kalundoOpenWords = function () { open(); };
   panel.addEventListener('click', function (e) { e.stopPropagation(); if (e.target === panel) close(); });
   panel.addEventListener('keydown', function (e) {
     e.stopPropagation();
@@ -237,4 +224,4 @@
     if (initialized) initialized.apply(this, arguments);
   };
   showChosen();
-})();
+};

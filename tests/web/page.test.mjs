@@ -29,12 +29,15 @@ after(async () => {
 });
 
 // The page's files, served from a copy of the build with one of them
-// missing or spoilt.
+// missing or spoilt, the page opened at `address` (index.html unless told).
 const Failures = [
   { name: 'kalundo.js missing', file: 'kalundo.js', message: 'Kalundo could not load its program (kalundo.js). Reload the page to try again.' },
   { name: 'kalundo.wasm missing', file: 'kalundo.wasm', message: 'Kalundo could not load its program (kalundo.wasm). Reload the page to try again.' },
   { name: 'kalundo.wasm spoilt', file: 'kalundo.wasm', spoil: true, message: 'Kalundo could not load its program (kalundo.wasm). Reload the page to try again.' },
   { name: 'kalundo.data missing', file: 'kalundo.data', message: 'Kalundo could not load its word lists and pictures (kalundo.data). Reload the page to try again.' },
+  // The panel's script is loaded only for words to play (here a link's).
+  { name: 'words.js missing, with words to play', file: 'words.js', address: 'index.html#words=GATO,PERRO',
+    message: 'Kalundo could not load the panel for your own words (words.js). Reload the page to try again.' },
 ];
 
 for (const failure of Failures) {
@@ -47,7 +50,7 @@ for (const failure of Failures) {
     const served = await web.serve(folder);
     try {
       const page = await web.openPage(browser, Size);
-      await page.goto(`${served.url}index.html`);
+      await page.goto(`${served.url}${failure.address ?? 'index.html'}`);
       await page.waitForSelector('#problem:not([hidden])', { timeout: Limit * 1000 });
       const shown = async () => page.evaluate(() => ({
         problem: document.getElementById('problem').innerText, start: document.getElementById('start').hidden,

@@ -47,6 +47,13 @@ async function waitForCover(page) {
   await web.coverReady(page);
 }
 
+// Opens the panel by its button on the cover; the page loads the panel's
+// script then, so the panel shows a moment later.
+async function openPanel(page) {
+  await page.click('#words-open');
+  await page.waitForSelector('#words-panel:not([hidden])', { timeout: Limit * 1000 });
+}
+
 // Where the page shows the board now.
 const placeOf = (page) => web.boardPlace(page, Size);
 
@@ -59,7 +66,7 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
   const page = await web.openPage(browser, Size);
   await page.goto(`${site.url}index.html?seed=${Seed}`);
   await waitForCover(page);
-  await page.click('#words-open');
+  await openPanel(page);
   await page.type('#words-text', words);
   await page.waitForFunction(() => document.getElementById('words-report').textContent.startsWith('3 words: GATO, PERRO, CAMION'),
     { timeout: Limit * 1000 });
@@ -77,7 +84,7 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
   // "Play the usual words" forgets them, now and after a reload.
   await page.reload();
   await waitForCover(page);
-  await page.click('#words-open');
+  await openPanel(page);
   assert.equal(await page.$eval('#words-text', (e) => e.value), words);
   await page.click('#words-usual');
   assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), '');
@@ -113,7 +120,7 @@ test('a refused word is shown in the panel with its line, and the game waits', {
   const page = await web.openPage(browser, Size);
   await page.goto(`${site.url}index.html?seed=${Seed}`);
   await waitForCover(page);
-  await page.click('#words-open');
+  await openPanel(page);
   await page.type('#words-text', 'gato\n4x4\nperro');
   await page.waitForFunction(() => document.getElementById('words-report').textContent.includes('Line 2: "4x4": "4" is not a letter'),
     { timeout: Limit * 1000 });
