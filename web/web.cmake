@@ -15,7 +15,7 @@ set(KALUNDO_WEB_LINK_OPTIONS
   -sASYNCIFY_IGNORE_INDIRECT=1
   # The page starts the game when the player clicks its cover.
   -sINVOKE_RUN=0
-  "-sEXPORTED_RUNTIME_METHODS=[callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8]"
+  "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
   # The "Your words" panel (web/words.js) calls KalundoWords before the game starts.
   "-sEXPORTED_FUNCTIONS=[_main,_KalundoWords,_malloc,_free]"
   # The program is a function the page calls for each run: "Play again" is
