@@ -15,6 +15,12 @@ void PostPress(uint16_t x, uint16_t y)
 
 uint16_t QueuedPresses() { return PressCount; }
 
+void LatestPress(uint16_t *x, uint16_t *y)
+{
+    *x = PressX;
+    *y = PressY;
+}
+
 void ClearPresses() { PressCount = PressX = PressY = 0; }
 
 void MouseDriverReadPress(uint16_t *count, uint16_t *x, uint16_t *y)

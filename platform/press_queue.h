@@ -12,6 +12,9 @@ void PostPress(uint16_t x, uint16_t y);
 // Presses posted since the game last took them; hosts ask it in
 // HostAwaitInput to know whether to sleep.
 uint16_t QueuedPresses();
+// The screen pixel of the latest press posted (0, 0 before any); it stays
+// after the game has taken the presses.
+void LatestPress(uint16_t *x, uint16_t *y);
 // Forgets every queued press: for hosts that start a fresh run in the same
 // process, and for the tests.
 void ClearPresses();

@@ -57,10 +57,12 @@ bool TypedKeyPoint(uint8_t typed, uint16_t *x, uint16_t *y)
     return true;
 }
 
-void PostTypedKey(uint8_t typed)
+bool PostTypedKey(uint8_t typed)
 {
     uint16_t x = 0, y = 0;
-    if (TypedKeyPoint(typed, &x, &y)) PostPress(x, y);
+    if (!TypedKeyPoint(typed, &x, &y)) return false;
+    PostPress(x, y);
+    return true;
 }
 
 // The end key always counts; a letter only when it has not been tried.

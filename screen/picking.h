@@ -27,5 +27,6 @@ uint8_t KeyAt(uint16_t x, uint16_t y, uint8_t keyCode);
 bool TypedKeyPoint(uint8_t typed, uint16_t *x, uint16_t *y);
 // Posts a typed character as a left-button press at its TypedKeyPoint (into
 // the device's press queue, platform/press_queue.h); any other character is
-// ignored. Called by a host when a key goes down (not on key repeat).
-void PostTypedKey(uint8_t typed);
+// ignored. True when it was posted. Called by a host when a key goes down
+// (not on key repeat).
+bool PostTypedKey(uint8_t typed);

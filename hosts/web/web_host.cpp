@@ -174,22 +174,13 @@ static void PresentIfChanged()
 
 // ------------------------------------------------------------------ the mouse
 
-static uint16_t LastPressX, LastPressY;  // the latest press posted, for the news
-
-// A press for the game's queue; it wakes the game if it sleeps for one.
-static void TakePress(uint16_t x, uint16_t y)
-{
-    LastPressX = x;
-    LastPressY = y;
-    PostPress(x, y);
-    JsWakeSleeper();
-}
-
-// A press on the canvas at screen pixel (x, y), from the page's listener.
+// A press on the canvas at screen pixel (x, y), from the page's listener; it
+// wakes the game if it sleeps for one.
 extern "C" EMSCRIPTEN_KEEPALIVE void KalundoPress(int x, int y)
 {
     if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
-    TakePress(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    PostPress(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    JsWakeSleeper();
 }
 
 // A typed character from the page's listener: a letter or 27 (Esc) is a press
@@ -197,9 +188,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void KalundoPress(int x, int y)
 // further.
 extern "C" EMSCRIPTEN_KEEPALIVE int KalundoType(int typed)
 {
-    uint16_t x, y;
-    if (typed <= 0 || typed > 255 || !TypedKeyPoint(static_cast<uint8_t>(typed), &x, &y)) return 0;
-    TakePress(x, y);
+    if (typed <= 0 || typed > 255 || !PostTypedKey(static_cast<uint8_t>(typed))) return 0;
+    JsWakeSleeper();
     return 1;
 }
 
@@ -345,8 +335,7 @@ static void NewsAtQuestion()
 static void NewsPressTaken()
 {
     NewsPressHanded = QueuedPresses() > 0;
-    NewsPressX = LastPressX;
-    NewsPressY = LastPressY;
+    LatestPress(&NewsPressX, &NewsPressY);
 }
 
 // Called at every tone: the first tone after the game is decided is its tune.

@@ -1,15 +1,13 @@
-// The text-reader fuzz targets' shared pieces: the game's state record (the
-// targets link the game's readers without its driver), the jump back into
-// the fuzzer, handed to the null host, and the scratch folder.
+// The text-reader fuzz targets' shared pieces: the jump back into the
+// fuzzer, handed to the null host, and the scratch folder. The game's state
+// record is the game's own, from its library.
 #include "tests/fuzz/fuzz_support.h"
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include "game/game_state.h"
 #include "hosts/null/null_host.h"
 
-GameState Game;
 std::jmp_buf FuzzRunEnded;
 
 static std::string Scratch;

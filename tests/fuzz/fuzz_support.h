@@ -1,6 +1,6 @@
-// What the text-reader fuzz targets share beside the null host: the game's
-// state record, the jump back into the fuzzer at the end of a run, and a
-// scratch folder to write their inputs into.
+// What the text-reader fuzz targets share beside the null host: the jump
+// back into the fuzzer at the end of a run, and a scratch folder to write
+// their inputs into.
 #pragma once
 #include <csetjmp>
 #include <cstddef>
