@@ -21,7 +21,9 @@
 // when the run is over; kalundoTell(pieces), which writes one message for a
 // screen reader (pieces of text, each {text, spanish}); kalundoSoundWanted(),
 // the player's choice of sound; kalundoSoundState(state), told "on", "paused"
-// (the browser stopped a sound the player wants) or "none" (no WebAudio). The
+// (the browser stopped a sound the player wants) or "none" (no WebAudio); and
+// kalundoContext, the canvas's opaque 2D context if the page has made it
+// already (otherwise the first frame makes it). The
 // host gives the page Module.kalundoSoundChanged(), called when the player
 // turns the sound on or off.
 
@@ -146,7 +148,12 @@ EM_JS(void, JsTell, (const char *text), {
 
 // ----------------------------------------------------------------- the screen
 
-static uint32_t Rgba[ScreenWidth * ScreenHeight];  // what the canvas shows, as RGBA bytes
+// What the canvas shows, as RGBA bytes, and the framebuffer's colour indices
+// it holds, eight pixels a word. Both start as zeros, as the program's memory
+// does: colour 0 everywhere, black, which the opaque canvas shows for the
+// zero bytes too. So the first frame converts only what the game has drawn.
+static uint32_t Rgba[ScreenWidth * ScreenHeight];
+static uint64_t Shown[ScreenWidth * ScreenHeight / 8];
 static uint32_t PaletteRgba[16];
 // Two pixels in one: PairRgba[a | b << 4] is colour a's RGBA bytes, then b's.
 static uint64_t PairRgba[256];
@@ -157,14 +164,21 @@ static bool Open;
 static void PresentIfChanged()
 {
     if (Painted && PresentedVersion == FramebufferVersion) return;
-    // Four pixels a step: the page's first frame comes before the browser
-    // has optimised this loop.
+    // Only the pixels that changed since the last frame are converted, eight
+    // at a time: a board's redraw touches a few rows, and the first frame,
+    // the title on black, is mostly colour 0. (That frame comes before the
+    // browser has optimised this loop, so every step it skips counts.)
     const uint8_t *index = &Framebuffer[0][0];
-    for (int i = 0; i < ScreenWidth * ScreenHeight; i += 4) {
-        uint32_t four;
-        std::memcpy(&four, index + i, sizeof four);
-        uint64_t pixels[2] = {PairRgba[(four & 0x0Fu) | (four >> 4 & 0xF0u)],
-                              PairRgba[(four >> 16 & 0x0Fu) | (four >> 20 & 0xF0u)]};
+    for (int i = 0; i < ScreenWidth * ScreenHeight; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, index + i, sizeof eight);
+        if (eight == Shown[i / 8]) continue;
+        Shown[i / 8] = eight;
+        uint64_t pixels[4];
+        for (int pair = 0; pair < 4; ++pair) {
+            uint32_t two = static_cast<uint32_t>(eight >> (16 * pair));
+            pixels[pair] = PairRgba[(two & 0x0Fu) | (two >> 4 & 0xF0u)];
+        }
         std::memcpy(&Rgba[i], pixels, sizeof pixels);
     }
     JsPaint(Rgba);
