@@ -1,7 +1,7 @@
 # Writes the one-file page: the page PAGE with the program SCRIPT written into
 # it in place of the kalundo.js it loads, and without the requests for the
 # page's other files and its icon. Run by the build as
-#   cmake -DPAGE=web/index.html -DSCRIPT=kalundo-single.js -DWORDS=web/words.js -DOUT=kalundo.html -P web/one_file.cmake
+#   cmake -DPAGE=build-web/index.html -DSCRIPT=kalundo-single.js -DWORDS=web/words.js -DOUT=kalundo.html -P web/one_file.cmake
 # with the script of the "Your words" panel, WORDS, written in as well (where
 # the page marks it, before its own script, which finds it there).
 file(READ ${PAGE} page)

@@ -53,7 +53,11 @@ set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}
   ${CMAKE_SOURCE_DIR}/hosts/web/data_files.js)
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sFILESYSTEM=0
   --js-library ${CMAKE_SOURCE_DIR}/hosts/web/data_files.js --pre-js ${CMAKE_BINARY_DIR}/kalundo_files.js)
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The page, with the letters of its own text written in (tools/cover_font.sh).
+file(READ ${CMAKE_SOURCE_DIR}/web/cover_font.b64 COVER_FONT)
+string(REGEX REPLACE "[\r\n]" "" COVER_FONT "${COVER_FONT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/cover_font.b64)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 # The page's icon, and the manifest with its icons for installing the page.
 set(KALUNDO_PAGE_ICONS kalundo-32.png kalundo-192.png kalundo-512.png kalundo-maskable-512.png)
 foreach(icon IN LISTS KALUNDO_PAGE_ICONS)
@@ -70,12 +74,12 @@ set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_F
 target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
   --embed-file ${CMAKE_SOURCE_DIR}/data@/)
 add_custom_command(TARGET kalundo-single POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_BINARY_DIR}/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
     -DWORDS=${CMAKE_SOURCE_DIR}/web/words.js
     -DOUT=${CMAKE_BINARY_DIR}/kalundo.html -P ${CMAKE_SOURCE_DIR}/web/one_file.cmake
   COMMENT "Writing the one-file page kalundo.html"
   VERBATIM)
-set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/index.html
   ${CMAKE_SOURCE_DIR}/web/words.js)
 
 # The service worker that keeps the page's files for playing offline, its
@@ -93,13 +97,13 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
 add_custom_target(kalundo-worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
 
 # `make site`: the page's files, the worker among them, in one folder for any
-# static host, with gzip and brotli copies beside the large ones
-# (web/site.cmake).
-find_program(KALUNDO_GZIP gzip)
+# static host, with gzip (made by zopfli) and brotli copies beside the large
+# ones (web/site.cmake).
+find_program(KALUNDO_ZOPFLI zopfli)
 find_program(KALUNDO_BROTLI brotli)
 add_custom_target(kalundo-site
   COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_BINARY_DIR} -DTO=${CMAKE_BINARY_DIR}/site
-    "-DFILES=${KALUNDO_PAGE_FILES};service-worker.js" -DGZIP=${KALUNDO_GZIP} -DBROTLI=${KALUNDO_BROTLI}
+    "-DFILES=${KALUNDO_PAGE_FILES};service-worker.js" -DZOPFLI=${KALUNDO_ZOPFLI} -DBROTLI=${KALUNDO_BROTLI}
     -P ${CMAKE_SOURCE_DIR}/web/site.cmake
   DEPENDS kalundo-worker
   COMMENT "Writing the site folder site/"

@@ -201,3 +201,31 @@ test('"Play again" starts a new run at once, without the network', { timeout: 60
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// The page's own text is drawn in the face the page carries, in both pages:
+// no letter of the cover comes from a face of the system's (asking the
+// system for one holds up the first frame), and the face is there from the
+// first layout.
+test('the cover is drawn in the page\'s own face, in the page and in the one-file page', { timeout: 60000 }, async () => {
+  for (const address of ['index.html', 'kalundo.html']) {
+    const page = await web.openPage(browser, Size);
+    await page.evaluateOnNewDocument(`document.addEventListener('DOMContentLoaded', () => {
+      window.kalundoFacesAtParse = [...document.fonts].map((face) => face.family + ' ' + face.status);
+    });`);
+    await page.goto(`${site.url}${address}`);
+    await web.coverReady(page);
+    assert.deepEqual(await page.evaluate(() => window.kalundoFacesAtParse), ['Kalundo Sans loaded'], address);
+    const session = await page.createCDPSession();
+    await session.send('DOM.enable');
+    await session.send('CSS.enable');
+    const { root } = await session.send('DOM.getDocument');
+    for (const selector of ['#cover h1', '#start', '#hint .mouse', '#words-open']) {
+      const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+      const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+      assert.ok(fonts.length > 0 && fonts.every((font) => font.isCustomFont),
+        `${address} ${selector}: ${JSON.stringify(fonts)}`);
+    }
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+});
