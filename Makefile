@@ -187,10 +187,10 @@ web: web-deps
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # One folder for any static host, $(WEB_BUILD)/site: the page's files, its
-# manifest, service worker and icons, with gzip and brotli copies beside the
-# large files. `make play-web` serves it as a host would, compressed.
+# manifest, service worker and icons, with gzip (by zopfli) and brotli copies
+# beside the large files. `make play-web` serves it as a host would, compressed.
 site:
-	$(call install_packages,brotli gzip)
+	$(call install_packages,brotli zopfli)
 	$(MAKE) --no-print-directory web
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) --target kalundo-site
 

@@ -1,11 +1,12 @@
 # Writes the site folder TO: the page's files FILES (names in FROM, separated
 # by ";") and, beside each one over 1 KB that is not already compressed (not
-# a PNG), NAME.gz (gzip -9, without a name or time in it) and NAME.br
+# a PNG), NAME.gz (gzip's format, made by zopfli, which packs it some 6 %
+# tighter than gzip -9 does, without a name or time in it) and NAME.br
 # (brotli at its best), for a host that sends a file's compressed copy to
 # the browsers that take it. Run by `make site` as
 #   cmake -DFROM=build-web -DTO=build-web/site -DFILES="index.html;kalundo.js" \
-#     -DGZIP=/bin/gzip -DBROTLI=/usr/bin/brotli -P web/site.cmake
-foreach(tool GZIP BROTLI)
+#     -DZOPFLI=/usr/bin/zopfli -DBROTLI=/usr/bin/brotli -P web/site.cmake
+foreach(tool ZOPFLI BROTLI)
   if(NOT EXISTS "${${tool}}")
     string(TOLOWER ${tool} name)
     message(FATAL_ERROR "${name} is missing (make site installs it): reconfigure the browser build after installing it")
@@ -17,9 +18,9 @@ foreach(file IN LISTS FILES)
   file(COPY ${FROM}/${file} DESTINATION ${TO} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(SIZE ${TO}/${file} size)
   if(size GREATER 1024 AND NOT file MATCHES "\\.png$")
-    execute_process(COMMAND ${GZIP} -9 -n -k ${TO}/${file} RESULT_VARIABLE failed)
+    execute_process(COMMAND ${ZOPFLI} ${TO}/${file} RESULT_VARIABLE failed)
     if(failed)
-      message(FATAL_ERROR "gzip failed on ${TO}/${file}")
+      message(FATAL_ERROR "zopfli failed on ${TO}/${file}")
     endif()
     execute_process(COMMAND ${BROTLI} -q 11 -k ${TO}/${file} RESULT_VARIABLE failed)
     if(failed)
