@@ -13,6 +13,7 @@
 #   share/metainfo/kalundo.metainfo.xml            the software centre's description
 #   share/man/man6/kalundo.6.gz                    the manual pages of the game
 #   share/man/man6/kalundo-lists.6.gz              and of kalundo-lists
+#   share/man/es/man6/kalundo.6.gz, kalundo-lists.6.gz   the same pages in Spanish
 #   share/doc/kalundo/copyright                    the licence
 # and in the Debian package only (the install component `debian`):
 #   share/doc/kalundo/changelog.gz                 the Debian changelog
@@ -59,17 +60,28 @@ endif()
 set(KALUNDO_PACKAGING ${CMAKE_BINARY_DIR}/packaging)
 configure_file(packaging/kalundo.6 ${KALUNDO_PACKAGING}/kalundo.6 @ONLY)
 configure_file(packaging/kalundo-lists.6 ${KALUNDO_PACKAGING}/kalundo-lists.6 @ONLY)
+# The same pages in Spanish (packaging/es/), for `man -L es` and a Spanish desktop.
+set(KALUNDO_MAN_LANGUAGES es)
+set(KALUNDO_MAN_PAGES kalundo.6 kalundo-lists.6)
+foreach(language IN LISTS KALUNDO_MAN_LANGUAGES)
+  foreach(page IN LISTS KALUNDO_MAN_PAGES)
+    configure_file(packaging/${language}/${page} ${KALUNDO_PACKAGING}/${language}/${page} @ONLY)
+    list(APPEND KALUNDO_TRANSLATED_PAGES ${language}/${page})
+  endforeach()
+endforeach()
 configure_file(packaging/changelog ${KALUNDO_PACKAGING}/changelog @ONLY)
 configure_file(packaging/kalundo.metainfo.xml.in ${KALUNDO_PACKAGING}/kalundo.metainfo.xml @ONLY)
-foreach(doc kalundo.6 kalundo-lists.6 changelog)
+foreach(doc kalundo.6 kalundo-lists.6 changelog ${KALUNDO_TRANSLATED_PAGES})
   add_custom_command(
     OUTPUT ${KALUNDO_PACKAGING}/${doc}.gz
     COMMAND gzip -9nc ${KALUNDO_PACKAGING}/${doc} > ${KALUNDO_PACKAGING}/${doc}.gz
     DEPENDS ${KALUNDO_PACKAGING}/${doc}
     COMMENT "Compressing ${doc}")
 endforeach()
+list(TRANSFORM KALUNDO_TRANSLATED_PAGES APPEND .gz OUTPUT_VARIABLE KALUNDO_TRANSLATED_GZ)
+list(TRANSFORM KALUNDO_TRANSLATED_GZ PREPEND ${KALUNDO_PACKAGING}/)
 add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/kalundo-lists.6.gz
-  ${KALUNDO_PACKAGING}/changelog.gz)
+  ${KALUNDO_PACKAGING}/changelog.gz ${KALUNDO_TRANSLATED_GZ})
 
 if(TARGET kalundo)
   install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})
@@ -92,6 +104,11 @@ endforeach()
 install(FILES ${KALUNDO_PACKAGING}/kalundo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/kalundo-lists.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(language IN LISTS KALUNDO_MAN_LANGUAGES)
+  foreach(page IN LISTS KALUNDO_MAN_PAGES)
+    install(FILES ${KALUNDO_PACKAGING}/${language}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  endforeach()
+endforeach()
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo)
 # What only the Debian package holds: a plain `cmake --install` leaves it out,
 # CPack installs it (CPACK_INSTALL_CMAKE_PROJECTS below).

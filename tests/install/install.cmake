@@ -10,7 +10,9 @@ foreach(check
     "desktop|desktop|${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop"
     "metainfo|metainfo|${CMAKE_BINARY_DIR}/packaging/kalundo.metainfo.xml"
     "manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo.6"
-    "lists-manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo-lists.6")
+    "lists-manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo-lists.6"
+    "manpage-es|manpage|${CMAKE_BINARY_DIR}/packaging/es/kalundo.6"
+    "lists-manpage-es|manpage|${CMAKE_BINARY_DIR}/packaging/es/kalundo-lists.6")
   string(REPLACE "|" ";" fields "${check}")
   list(GET fields 0 name)
   list(GET fields 1 kind)
@@ -38,3 +40,8 @@ foreach(install "local|/home/player/.local" "quoted|/home/Ana María/.lo$cal%")
   set_tests_properties(install.prefix-${name} PROPERTIES TIMEOUT 90
     ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/install-prefix-${name};KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
 endforeach()
+
+# The manual pages in Spanish and in English, installed and shown by man -L.
+add_test(NAME install.man-languages COMMAND bash ${KALUNDO_INSTALL_TESTS}/man_es.sh)
+set_tests_properties(install.man-languages PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77
+  ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/install-man-languages;KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
