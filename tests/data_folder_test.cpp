@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include "hosts/data_folder.h"
+#include "hosts/common/data_folder.h"
 #include "tests/harness.h"
 
 TEST(DataFolder, AFolderHoldsTheGameFilesWhenItHasAlphaOrAWordList)

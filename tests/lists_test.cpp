@@ -14,7 +14,7 @@
 #include <set>
 #include <sstream>
 #include "tests/harness.h"
-#include "tools/lists/lists.h"
+#include "lists/lists.h"
 
 namespace fs = std::filesystem;
 

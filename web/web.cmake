@@ -26,12 +26,11 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # A small allocator: the game allocates only a row buffer per picture.
   -sMALLOC=emmalloc)
 
-# The web host, compiled once for both programs below.
+# The web host, compiled once for both programs below; web_words.cpp is the
+# "Your words" panel's entry point, over the checks and the making of kalundo-lists.
 file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/web/*.cpp)
 add_library(kalundo_web OBJECT ${KALUNDO_WEB_SOURCES})
 target_include_directories(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR})
-# The panel's entry point, with the checks and the making of kalundo-lists.
-target_sources(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR}/tools/lists/page.cpp)
 
 # The page's four files (and its icon). The data files are read from the current directory
 # of the run, where kalundo.data unpacks them.

@@ -39,7 +39,7 @@ window.kalundoWordsPanel = function () {
   // The words the next game plays: a text, or null for the usual words.
   var chosen = fromLink !== null ? fromLink : storedWords();
 
-  // The game's answer for `text` (see tools/lists/page.cpp); null before the
+  // The game's answer for `text` (see hosts/web/web_words.cpp); null before the
   // game's code is ready.
   function ask(text, write) {
     if (!Module._KalundoWords || !Module.lengthBytesUTF8) return null;

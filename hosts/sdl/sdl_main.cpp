@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "game/driver.h"
-#include "hosts/data_folder.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host.h"
 #include "platform/random.h"

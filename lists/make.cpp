@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
-#include "tools/lists/lists.h"
+#include "lists/lists.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The windowed game's data folder: the current directory when it holds the
 // game's files, otherwise the player's own folder when it holds them,
 // otherwise the data installed beside the program.
-#include "hosts/data_folder.h"
+#include "hosts/common/data_folder.h"
 
 #include <cstdlib>
 #include <string>
@@ -62,8 +62,8 @@ std::string GameDataFolder(const char *fromProgram)
 
 void EnterDataFolder(const char *fromProgram)
 {
+    // When the folder cannot be entered the game stays where it was started,
+    // and stops on the first file it cannot read there.
     std::string folder = GameDataFolder(fromProgram);
-    if (folder != "." && chdir(folder.c_str()) != 0) {
-        // The game stays where it was started and stops on its first file.
-    }
+    if (folder != ".") (void)!chdir(folder.c_str());
 }

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include "hosts/data_folder.h"
-#include "tools/lists/lists.h"
-#include "tools/lists/shipped.h"
+#include "hosts/common/data_folder.h"
+#include "lists/lists.h"
+#include "lists/shipped.h"
 
 // The installed data folder as seen from the program's own folder; the build
 // sets it from the install layout, as for the game.

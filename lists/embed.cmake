@@ -2,9 +2,9 @@
 # pictures as byte arrays, for kalundo-lists make. Run as
 #   cmake -DDATA=<data folder> -DOUTPUT=<file> -P embed.cmake
 set(files ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe.bmp)
-set(text "// Written by tools/lists/embed.cmake from data/: the files that every folder\n")
+set(text "// Written by lists/embed.cmake from data/: the files that every folder\n")
 string(APPEND text "// made by kalundo-lists make holds besides its lists.\n")
-string(APPEND text "#include \"tools/lists/shipped.h\"\n\n")
+string(APPEND text "#include \"lists/shipped.h\"\n\n")
 set(table "")
 set(index 0)
 foreach(file IN LISTS files)

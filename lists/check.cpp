@@ -7,7 +7,7 @@
 #include "game/list_reader.h"
 #include "platform/data_file.h"
 #include "screen/key_labels.h"
-#include "tools/lists/lists.h"
+#include "lists/lists.h"
 
 const char *const PictureNames[5] = {"tete.bmp", "corps.bmp", "bras1.bmp", "bras2.bmp", "jambe.bmp"};
 

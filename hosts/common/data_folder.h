@@ -1,6 +1,7 @@
-// Where the windowed game finds its data files. It reads them from the current
-// directory, as it always has, when that directory holds any of its text files;
-// started anywhere else it plays with the player's own folder
+// Where the programs a player starts (the windowed game, and kalundo-lists for
+// the folder it checks) find the game's data files. The game reads them from the
+// current directory, as it always has, when that directory holds any of its text
+// files; started anywhere else it plays with the player's own folder
 // ($XDG_DATA_HOME/kalundo, ~/.local/share/kalundo) when that holds them, and
 // otherwise with the data installed beside the program.
 #pragma once
@@ -8,7 +9,8 @@
 
 // True when `folder` holds ALPHA.TXT or one of the word lists LISTE1.TXT to
 // LISTE30.TXT (the pictures do not count: they may be missing). Called by
-// EnterDataFolder, for the current directory and the installed folder.
+// GameDataFolder, for each folder in turn: the current directory, the user's
+// folder and the installed folder.
 bool HoldsGameFiles(const std::string &folder);
 
 // The folder that holds the running program, from /proc/self/exe, without a

@@ -3,7 +3,7 @@
 // link, writing the lists into the game's own folder before the game starts.
 #include <cstdio>
 #include <string>
-#include "tools/lists/lists.h"
+#include "lists/lists.h"
 
 namespace {
 
