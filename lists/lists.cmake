@@ -16,7 +16,7 @@ set(KALUNDO_SHIPPED_FILES ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe
 list(TRANSFORM KALUNDO_SHIPPED_FILES PREPEND ${CMAKE_SOURCE_DIR}/data/ OUTPUT_VARIABLE KALUNDO_SHIPPED_PATHS)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/lists/shipped.cpp
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tools/lists
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/lists
   COMMAND ${CMAKE_COMMAND} -DDATA=${CMAKE_SOURCE_DIR}/data -DOUTPUT=${CMAKE_BINARY_DIR}/lists/shipped.cpp
     -P ${CMAKE_SOURCE_DIR}/lists/embed.cmake
   DEPENDS ${KALUNDO_SHIPPED_PATHS} ${CMAKE_SOURCE_DIR}/lists/embed.cmake
