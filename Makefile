@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 
 # What building the game needs, what building its tests and benchmarks needs
 # besides, and what the window and sound tests need.
-GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev libpng-dev
+GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev libpng-dev gettext
 BUILD_PACKAGES = $(GAME_PACKAGES) libgtest-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db
 # What making and checking the Debian package needs besides building.
@@ -51,6 +51,12 @@ bench: build
 
 deps:
 	$(call install_packages,$(BUILD_PACKAGES))
+
+# Brings the catalogues po/*.po up to date with the messages of the sources
+# (new messages untranslated, changed ones marked fuzzy), for a translator.
+.PHONY: po
+po: build
+	cmake --build $(BUILD) --target kalundo-po-update
 
 test-deps:
 	$(call install_packages,$(TEST_PACKAGES))
@@ -166,7 +172,7 @@ deb-twice:
 # comes with emscripten; npm is installed when the machine has none.
 WEB_BUILD         ?= build-web
 WEB_PORT          ?= 8640
-WEB_PACKAGES       = emscripten g++ cmake make
+WEB_PACKAGES       = emscripten g++ cmake make gettext
 WEB_TEST_PACKAGES  = chromium
 # emscripten's own tools find their JavaScript modules here.
 EMSDK_ENV          = NODE_PATH=/usr/share/nodejs

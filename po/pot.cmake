@@ -1,0 +1,67 @@
+# Writes the template of every message Kalundo says, OUT (kalundo.pot), from
+# the sources: Tr("...") in the C++ of kalundo-lists and the page's panel, and
+# T("...") in the page's JavaScript (its .js files, and the <script> blocks of
+# its .html files, which xgettext cannot read as HTML). Run by po/po.cmake:
+#   cmake -DXGETTEXT=... -DSOURCE_DIR=... -DWORK=... -DOUT=... -DVERSION=... -DBUGS_ADDRESS=...
+#         "-DCXX_SOURCES=a.cpp;b.cpp" "-DPAGE_SOURCES=web/x.js;web/index.html" -P po/pot.cmake
+# Sources are named relative to SOURCE_DIR, as the template's references name them.
+file(REMOVE ${OUT})
+file(MAKE_DIRECTORY ${WORK})
+set(common --from-code=UTF-8 --add-location=file --package-name=Kalundo --package-version=${VERSION}
+  --msgid-bugs-address=${BUGS_ADDRESS} --output=${OUT})
+if(CXX_SOURCES)
+  # Every message is a whole sentence; one with printf directives is checked
+  # as a C format against its translation.
+  execute_process(COMMAND ${XGETTEXT} ${common} --language=C++ --keyword= --keyword=Tr ${CXX_SOURCES}
+    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on the C++ sources")
+  endif()
+endif()
+# The page's scripts: an .html file is copied with everything outside its
+# <script> blocks blanked, line for line, under the same name in WORK.
+set(scripts)
+foreach(source IN LISTS PAGE_SOURCES)
+  if(source MATCHES "\\.html$")
+    file(READ ${SOURCE_DIR}/${source} page)
+    set(kept "")
+    while(page MATCHES "<script[^>]*>")
+      string(FIND "${page}" "${CMAKE_MATCH_0}" start)
+      string(LENGTH "${CMAKE_MATCH_0}" tag)
+      math(EXPR after "${start} + ${tag}")
+      string(SUBSTRING "${page}" 0 ${after} before)
+      string(REGEX REPLACE "[^\n]" "" before "${before}")
+      string(APPEND kept "${before}")
+      string(SUBSTRING "${page}" ${after} -1 page)
+      string(FIND "${page}" "</script>" end)
+      if(end LESS 0)
+        set(end 0)
+      endif()
+      string(SUBSTRING "${page}" 0 ${end} script)
+      string(APPEND kept "${script}")
+      string(SUBSTRING "${page}" ${end} -1 page)
+    endwhile()
+    get_filename_component(folder ${WORK}/${source} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(WRITE ${WORK}/${source} "${kept}")
+  else()
+    configure_file(${SOURCE_DIR}/${source} ${WORK}/${source} COPYONLY)
+  endif()
+  list(APPEND scripts ${source})
+endforeach()
+# xgettext writes no file when it finds no message.
+if(EXISTS ${OUT})
+  set(join --join-existing)
+endif()
+if(scripts)
+  execute_process(COMMAND ${XGETTEXT} ${common} ${join} --language=JavaScript --keyword= --keyword=T ${scripts}
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on the page's scripts")
+  endif()
+endif()
+# xgettext writes nothing when no source holds a message; the template is
+# then its header alone.
+if(NOT EXISTS ${OUT})
+  file(WRITE ${OUT} "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n")
+endif()

@@ -1,0 +1,34 @@
+#!/bin/bash
+# Every message the sources say has its translation in every catalogue: each
+# Tr("...") and T("...") of the template the build gathers from the sources
+# (po/pot.cmake) must be in po/LL.po, translated, not marked fuzzy, and with
+# the same printf directives (%s, %d, ...) as its English, checked by
+# gettext's own msgcmp and msgfmt --check. A message added to the sources
+# without its translation fails here.
+#   catalogue.sh TEMPLATE CATALOGUE...
+# Status 77 (skipped) when gettext's tools are not installed.
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in msgcmp msgmerge msgattrib msgfmt; do
+    command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (make test installs gettext)"; exit 77; }
+done
+template=$1
+shift
+[ -s "$template" ] || fail "no template $template"
+work=$(mktemp -d "${TMPDIR:-/tmp}/kalundo-catalogue-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+for catalogue; do
+    name=$(basename "$catalogue")
+    # A message of the template that is missing, untranslated or fuzzy.
+    out=$(msgcmp "$catalogue" "$template" 2>&1) || fail "$name lacks translations:
+$out"
+    # The catalogue read with the template's flags: a translation whose
+    # directives differ from its English is marked fuzzy by msgmerge, or
+    # refused by msgfmt.
+    msgmerge --quiet --force-po --no-fuzzy-matching "$catalogue" "$template" -o "$work/$name" 2>&1 || fail "msgmerge $name"
+    fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$work/$name" | grep -v '^#' | sed -n '/^msgid "."/,$p')
+    [ -z "$fuzzy" ] || fail "$name: translations whose directives differ from their English:
+$fuzzy"
+    out=$(msgfmt --check --output-file=/dev/null "$work/$name" 2>&1) || fail "$name: $out"
+    out=$(msgfmt --check --output-file=/dev/null "$catalogue" 2>&1) || fail "$name: $out"
+    echo "ok: $name: $(msgfmt --statistics --output-file=/dev/null "$work/$name" 2>&1)"
+done
