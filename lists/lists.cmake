@@ -4,7 +4,7 @@
 # The library reads lists and key labels with the game's own readers
 # (game/list_reader.cpp, screen/key_labels.cpp, in kalundo_core).
 add_library(kalundo_lists STATIC lists/check.cpp lists/make.cpp lists/i18n.cpp)
-target_include_directories(kalundo_lists PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(kalundo_lists PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kalundo_lists PUBLIC kalundo_core)
 
 if(EMSCRIPTEN)
@@ -13,16 +13,16 @@ endif()
 
 # The shipped ALPHA.TXT and pictures, built into the program.
 set(KALUNDO_SHIPPED_FILES ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe.bmp)
-list(TRANSFORM KALUNDO_SHIPPED_FILES PREPEND ${CMAKE_SOURCE_DIR}/data/ OUTPUT_VARIABLE KALUNDO_SHIPPED_PATHS)
+list(TRANSFORM KALUNDO_SHIPPED_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE KALUNDO_SHIPPED_PATHS)
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/lists/shipped.cpp
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/lists
-  COMMAND ${CMAKE_COMMAND} -DDATA=${CMAKE_SOURCE_DIR}/data -DOUTPUT=${CMAKE_BINARY_DIR}/lists/shipped.cpp
-    -P ${CMAKE_SOURCE_DIR}/lists/embed.cmake
-  DEPENDS ${KALUNDO_SHIPPED_PATHS} ${CMAKE_SOURCE_DIR}/lists/embed.cmake
+  OUTPUT ${PROJECT_BINARY_DIR}/lists/shipped.cpp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/lists
+  COMMAND ${CMAKE_COMMAND} -DDATA=${PROJECT_SOURCE_DIR}/data -DOUTPUT=${PROJECT_BINARY_DIR}/lists/shipped.cpp
+    -P ${PROJECT_SOURCE_DIR}/lists/embed.cmake
+  DEPENDS ${KALUNDO_SHIPPED_PATHS} ${PROJECT_SOURCE_DIR}/lists/embed.cmake
   COMMENT "Building the shipped ALPHA.TXT and pictures into kalundo-lists"
   VERBATIM)
 
-add_executable(kalundo-lists lists/main.cpp ${CMAKE_BINARY_DIR}/lists/shipped.cpp)
-target_link_libraries(kalundo-lists PRIVATE kalundo_lists kalundo_data_folder)
+add_executable(kalundo-lists lists/main.cpp ${PROJECT_BINARY_DIR}/lists/shipped.cpp)
+target_link_libraries(kalundo-lists PRIVATE kalundo_lists kalundo_host_common)
 target_compile_definitions(kalundo-lists PRIVATE KALUNDO_VERSION="${PROJECT_VERSION}")

@@ -57,7 +57,7 @@ endif()
 
 # The manual page, the changelog and the metadata carry the version; the
 # first two are compressed as Debian wants them.
-set(KALUNDO_PACKAGING ${CMAKE_BINARY_DIR}/packaging)
+set(KALUNDO_PACKAGING ${PROJECT_BINARY_DIR}/packaging)
 configure_file(packaging/kalundo.6 ${KALUNDO_PACKAGING}/kalundo.6 @ONLY)
 configure_file(packaging/kalundo-lists.6 ${KALUNDO_PACKAGING}/kalundo-lists.6 @ONLY)
 # The same pages in Spanish (packaging/es/), for `man -L es` and a Spanish desktop.
@@ -92,7 +92,7 @@ endif()
 file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS data/*.TXT data/*.bmp)
 install(FILES ${KALUNDO_DATA_FILES} DESTINATION ${KALUNDO_INSTALL_DATADIR})
 # The menu entry, written at install time for the prefix installed to.
-install(CODE "set(KALUNDO_MENU_ENTRY \"${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop\")
+install(CODE "set(KALUNDO_MENU_ENTRY \"${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop\")
   set(KALUNDO_MENU_ENTRY_DIR \"${KALUNDO_PACKAGING}/menu-entries\")
   set(KALUNDO_PROGRAM_DIR \"${KALUNDO_PROGRAM_DIR}\")
   set(KALUNDO_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")
@@ -146,8 +146,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # After CPack's strip, the sections Debian's own strip also removes.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip_notes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip_notes.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Everything a plain install gives, and the Debian files.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Kalundo;ALL;/" "${CMAKE_BINARY_DIR};Kalundo;debian;/")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};Kalundo;ALL;/" "${PROJECT_BINARY_DIR};Kalundo;debian;/")
 include(CPack)

@@ -10,7 +10,7 @@ find_package(X11)
 # same file with the faces the right way round does.
 foreach(faces RIGHT_FACES GRADIENT_AS_SOLID SOLID_AS_GRADIENT)
   add_test(NAME text.faces-${faces} COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DKALUNDO_${faces}
-    -I${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/text_wrong_face.cpp)
+    -I${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/text_wrong_face.cpp)
   if(NOT faces STREQUAL RIGHT_FACES)
     set_tests_properties(text.faces-${faces} PROPERTIES WILL_FAIL TRUE)
   endif()
@@ -44,13 +44,13 @@ if(X11_FOUND)
     KALUNDO_SIM=$<TARGET_FILE:kalundo-sim>
     KALUNDO_TONES=$<TARGET_FILE:kalundo-tones>
     KALUNDO_WM_CLOSE=$<TARGET_FILE:kalundo-wm-close>
-    KALUNDO_DATA=${CMAKE_SOURCE_DIR}/data)
+    KALUNDO_DATA=${PROJECT_SOURCE_DIR}/data)
   if(KALUNDO_SANITIZE)
     list(APPEND KALUNDO_WINDOW_ENV
-      LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/lsan.supp:print_suppressions=0)
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/window/lsan.supp:print_suppressions=0)
   endif()
-  set(KALUNDO_WINDOW_DIR ${CMAKE_SOURCE_DIR}/tests/window)
-  set(KALUNDO_WORK ${CMAKE_BINARY_DIR}/test-fixtures)
+  set(KALUNDO_WINDOW_DIR ${PROJECT_SOURCE_DIR}/tests/window)
+  set(KALUNDO_WORK ${PROJECT_BINARY_DIR}/test-fixtures)
 
   # Whole games, every screen compared with the harness: clicked at 1x, at
   # 2x, and in windows with black bars at 1x and 2x; typed on the keyboard

@@ -11,8 +11,8 @@ set(KALUNDO_FACES
 
 # An art file that appears later is picked up: adding a file to text/faces
 # touches the folder, and that re-runs the configure step.
-if(EXISTS ${CMAKE_SOURCE_DIR}/text/faces)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/text/faces)
+if(EXISTS ${PROJECT_SOURCE_DIR}/text/faces)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/text/faces)
 endif()
 
 foreach(face IN LISTS KALUNDO_FACES)
@@ -21,8 +21,8 @@ foreach(face IN LISTS KALUNDO_FACES)
   list(GET face_fields 1 name)
   list(GET face_fields 2 format)
   list(GET face_fields 3 blank)
-  set(art ${CMAKE_SOURCE_DIR}/text/faces/${stem}.glyphs)
-  set(generated ${CMAKE_BINARY_DIR}/text/${stem}_glyphs.cpp)
+  set(art ${PROJECT_SOURCE_DIR}/text/faces/${stem}.glyphs)
+  set(generated ${PROJECT_BINARY_DIR}/text/${stem}_glyphs.cpp)
   # A face with no art file yet still gets an (empty) table.
   set(art_dependency)
   if(EXISTS ${art})
@@ -30,7 +30,7 @@ foreach(face IN LISTS KALUNDO_FACES)
   endif()
   add_custom_command(
     OUTPUT ${generated}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/text
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/text
     COMMAND glyphenc ${art} ${generated} ${name} ${format} ${blank}
     DEPENDS glyphenc ${art_dependency}
     COMMENT "Encoding the ${name} glyphs from text/faces/${stem}.glyphs"

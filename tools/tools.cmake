@@ -10,7 +10,7 @@ if(KALUNDO_HOST_GLYPHENC)
   set_property(TARGET glyphenc PROPERTY IMPORTED_LOCATION ${KALUNDO_HOST_GLYPHENC})
 else()
   add_executable(glyphenc tools/glyphenc.cpp)
-  target_include_directories(glyphenc PRIVATE ${CMAKE_SOURCE_DIR})
+  target_include_directories(glyphenc PRIVATE ${PROJECT_SOURCE_DIR})
 endif()
 
 if(EMSCRIPTEN)
@@ -19,8 +19,8 @@ endif()
 
 # The specimen sheet, docs/specimen.png: every face, every glyph, at 1x and 3x.
 #   build/specimen docs/specimen.png
-add_executable(specimen tools/specimen.cpp $<TARGET_OBJECTS:kalundo_headless>)
-target_link_libraries(specimen PRIVATE kalundo_core PNG::PNG)
+add_executable(specimen tools/specimen.cpp)
+target_link_libraries(specimen PRIVATE kalundo_headless)
 
 # The figure's pictures: picture_gen turns the art in tools/pictures/*.txt into
 # the BMP files in data/. The BMPs are kept in the repository; after editing
@@ -31,7 +31,7 @@ set(KALUNDO_PICTURES tete corps bras1 bras2 jambe)
 set(picture_commands)
 foreach(picture IN LISTS KALUNDO_PICTURES)
   list(APPEND picture_commands
-    COMMAND picture_gen ${CMAKE_SOURCE_DIR}/tools/pictures/${picture}.txt ${CMAKE_SOURCE_DIR}/data/${picture}.bmp)
+    COMMAND picture_gen ${PROJECT_SOURCE_DIR}/tools/pictures/${picture}.txt ${PROJECT_SOURCE_DIR}/data/${picture}.bmp)
 endforeach()
 add_custom_target(pictures ${picture_commands}
   DEPENDS picture_gen

@@ -4,7 +4,7 @@
 # file, kalundo.html, that also opens straight from the disk. Included from
 # CMakeLists.txt, which stops after it.
 
-file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
 set(KALUNDO_WEB_LINK_OPTIONS
   # Waits and the wait for a click hand the thread back to the browser.
   -sASYNCIFY
@@ -28,72 +28,72 @@ set(KALUNDO_WEB_LINK_OPTIONS
 
 # The web host, compiled once for both programs below; web_words.cpp is the
 # "Your words" panel's entry point, over the checks and the making of kalundo-lists.
-file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/web/*.cpp)
+file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp)
 add_library(kalundo_web OBJECT ${KALUNDO_WEB_SOURCES})
-target_include_directories(kalundo_web PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kalundo_web PUBLIC kalundo_lists kalundo_core)
 
 # The page's four files (and its icon). The data files are read from the current directory
 # of the run, where kalundo.data unpacks them.
-add_executable(kalundo-web $<TARGET_OBJECTS:kalundo_web>)
-target_link_libraries(kalundo-web PRIVATE kalundo_lists kalundo_core)
+add_executable(kalundo-web)
+target_link_libraries(kalundo-web PRIVATE kalundo_web)
 set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
 # The data files packed into kalundo.data, with their table carried by the
 # program; the program reads them through hosts/web/data_files.js, in place
 # of emscripten's file system, which would make kalundo.js three times larger.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kalundo.data ${CMAKE_BINARY_DIR}/kalundo_files.js
-  COMMAND ${CMAKE_COMMAND} -DDATA=${CMAKE_SOURCE_DIR}/data -DDATA_OUT=${CMAKE_BINARY_DIR}/kalundo.data
-    -DTABLE_OUT=${CMAKE_BINARY_DIR}/kalundo_files.js -P ${CMAKE_SOURCE_DIR}/web/pack_data.cmake
-  DEPENDS ${KALUNDO_DATA_FILES} ${CMAKE_SOURCE_DIR}/web/pack_data.cmake
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/kalundo.data ${PROJECT_BINARY_DIR}/kalundo_files.js
+  COMMAND ${CMAKE_COMMAND} -DDATA=${PROJECT_SOURCE_DIR}/data -DDATA_OUT=${PROJECT_BINARY_DIR}/kalundo.data
+    -DTABLE_OUT=${PROJECT_BINARY_DIR}/kalundo_files.js -P ${PROJECT_SOURCE_DIR}/web/pack_data.cmake
+  DEPENDS ${KALUNDO_DATA_FILES} ${PROJECT_SOURCE_DIR}/web/pack_data.cmake
   COMMENT "Packing the data files into kalundo.data"
   VERBATIM)
-add_custom_target(kalundo-data DEPENDS ${CMAKE_BINARY_DIR}/kalundo.data ${CMAKE_BINARY_DIR}/kalundo_files.js)
+add_custom_target(kalundo-data DEPENDS ${PROJECT_BINARY_DIR}/kalundo.data ${PROJECT_BINARY_DIR}/kalundo_files.js)
 add_dependencies(kalundo-web kalundo-data)
-set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/kalundo_files.js
-  ${CMAKE_SOURCE_DIR}/hosts/web/data_files.js)
+set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/kalundo_files.js
+  ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js)
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sFILESYSTEM=0
-  --js-library ${CMAKE_SOURCE_DIR}/hosts/web/data_files.js --pre-js ${CMAKE_BINARY_DIR}/kalundo_files.js)
+  --js-library ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js --pre-js ${PROJECT_BINARY_DIR}/kalundo_files.js)
 # The page, with the letters of its own text written in (tools/cover_font.sh).
-file(READ ${CMAKE_SOURCE_DIR}/web/cover_font.b64 COVER_FONT)
+file(READ ${PROJECT_SOURCE_DIR}/web/cover_font.b64 COVER_FONT)
 string(REGEX REPLACE "[\r\n]" "" COVER_FONT "${COVER_FONT}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/cover_font.b64)
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/cover_font.b64)
+configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html @ONLY)
 # The page's icon, and the manifest with its icons for installing the page.
 set(KALUNDO_PAGE_ICONS kalundo-32.png kalundo-192.png kalundo-512.png kalundo-maskable-512.png)
 foreach(icon IN LISTS KALUNDO_PAGE_ICONS)
-  configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/${icon} ${CMAKE_BINARY_DIR}/${icon} COPYONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/${icon} ${PROJECT_BINARY_DIR}/${icon} COPYONLY)
 endforeach()
-configure_file(${CMAKE_SOURCE_DIR}/web/kalundo.webmanifest ${CMAKE_BINARY_DIR}/kalundo.webmanifest COPYONLY)
-configure_file(${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_BINARY_DIR}/words.js COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/web/kalundo.webmanifest ${PROJECT_BINARY_DIR}/kalundo.webmanifest COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/words.js COPYONLY)
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.
-add_executable(kalundo-single $<TARGET_OBJECTS:kalundo_web>)
-target_link_libraries(kalundo-single PRIVATE kalundo_lists kalundo_core)
+add_executable(kalundo-single)
+target_link_libraries(kalundo-single PRIVATE kalundo_web)
 set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
 target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
-  --embed-file ${CMAKE_SOURCE_DIR}/data@/)
+  --embed-file ${PROJECT_SOURCE_DIR}/data@/)
 add_custom_command(TARGET kalundo-single POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_BINARY_DIR}/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
-    -DWORDS=${CMAKE_SOURCE_DIR}/web/words.js
-    -DOUT=${CMAKE_BINARY_DIR}/kalundo.html -P ${CMAKE_SOURCE_DIR}/web/one_file.cmake
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_BINARY_DIR}/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
+    -DWORDS=${PROJECT_SOURCE_DIR}/web/words.js
+    -DOUT=${PROJECT_BINARY_DIR}/kalundo.html -P ${PROJECT_SOURCE_DIR}/web/one_file.cmake
   COMMENT "Writing the one-file page kalundo.html"
   VERBATIM)
-set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/index.html
-  ${CMAKE_SOURCE_DIR}/web/words.js)
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/index.html
+  ${PROJECT_SOURCE_DIR}/web/words.js)
 
 # The service worker that keeps the page's files for playing offline, its
 # version named from their content (web/service_worker.cmake).
 set(KALUNDO_PAGE_FILES index.html words.js kalundo.js kalundo.wasm kalundo.data kalundo.webmanifest ${KALUNDO_PAGE_ICONS})
-list(TRANSFORM KALUNDO_PAGE_FILES PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE KALUNDO_PAGE_PATHS)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
-  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${KALUNDO_PAGE_FILES}"
-    -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service-worker.js -DOUT=${CMAKE_BINARY_DIR}/service-worker.js
-    -P ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
-  DEPENDS kalundo-web ${KALUNDO_PAGE_PATHS} ${CMAKE_SOURCE_DIR}/web/service-worker.js
-    ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+list(TRANSFORM KALUNDO_PAGE_FILES PREPEND ${PROJECT_BINARY_DIR}/ OUTPUT_VARIABLE KALUNDO_PAGE_PATHS)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_BINARY_DIR} "-DFILES=${KALUNDO_PAGE_FILES}"
+    -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js -DOUT=${PROJECT_BINARY_DIR}/service-worker.js
+    -P ${PROJECT_SOURCE_DIR}/web/service_worker.cmake
+  DEPENDS kalundo-web ${KALUNDO_PAGE_PATHS} ${PROJECT_SOURCE_DIR}/web/service-worker.js
+    ${PROJECT_SOURCE_DIR}/web/service_worker.cmake
   COMMENT "Writing the service worker for this build's page"
   VERBATIM)
-add_custom_target(kalundo-worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
+add_custom_target(kalundo-worker ALL DEPENDS ${PROJECT_BINARY_DIR}/service-worker.js)
 
 # `make site`: the page's files, the worker among them, in one folder for any
 # static host, with gzip (made by zopfli) and brotli copies beside the large
@@ -101,9 +101,9 @@ add_custom_target(kalundo-worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.
 find_program(KALUNDO_ZOPFLI zopfli)
 find_program(KALUNDO_BROTLI brotli)
 add_custom_target(kalundo-site
-  COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_BINARY_DIR} -DTO=${CMAKE_BINARY_DIR}/site
+  COMMAND ${CMAKE_COMMAND} -DFROM=${PROJECT_BINARY_DIR} -DTO=${PROJECT_BINARY_DIR}/site
     "-DFILES=${KALUNDO_PAGE_FILES};service-worker.js" -DZOPFLI=${KALUNDO_ZOPFLI} -DBROTLI=${KALUNDO_BROTLI}
-    -P ${CMAKE_SOURCE_DIR}/web/site.cmake
+    -P ${PROJECT_SOURCE_DIR}/web/site.cmake
   DEPENDS kalundo-worker
   COMMENT "Writing the site folder site/"
   VERBATIM)

@@ -5,14 +5,14 @@ if(EMSCRIPTEN)
   return()
 endif()
 
-set(KALUNDO_INSTALL_TESTS ${CMAKE_SOURCE_DIR}/tests/install)
+set(KALUNDO_INSTALL_TESTS ${PROJECT_SOURCE_DIR}/tests/install)
 foreach(check
-    "desktop|desktop|${CMAKE_SOURCE_DIR}/packaging/kalundo.desktop"
-    "metainfo|metainfo|${CMAKE_BINARY_DIR}/packaging/kalundo.metainfo.xml"
-    "manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo.6"
-    "lists-manpage|manpage|${CMAKE_BINARY_DIR}/packaging/kalundo-lists.6"
-    "manpage-es|manpage|${CMAKE_BINARY_DIR}/packaging/es/kalundo.6"
-    "lists-manpage-es|manpage|${CMAKE_BINARY_DIR}/packaging/es/kalundo-lists.6")
+    "desktop|desktop|${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop"
+    "metainfo|metainfo|${PROJECT_BINARY_DIR}/packaging/kalundo.metainfo.xml"
+    "manpage|manpage|${PROJECT_BINARY_DIR}/packaging/kalundo.6"
+    "lists-manpage|manpage|${PROJECT_BINARY_DIR}/packaging/kalundo-lists.6"
+    "manpage-es|manpage|${PROJECT_BINARY_DIR}/packaging/es/kalundo.6"
+    "lists-manpage-es|manpage|${PROJECT_BINARY_DIR}/packaging/es/kalundo-lists.6")
   string(REPLACE "|" ";" fields "${check}")
   list(GET fields 0 name)
   list(GET fields 1 kind)
@@ -26,7 +26,7 @@ endforeach()
 if(X11_FOUND)
   add_test(NAME install.game COMMAND bash ${KALUNDO_INSTALL_TESTS}/installed_game.sh)
   set_tests_properties(install.game PROPERTIES
-    ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/install-game;KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}"
+    ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/install-game;KALUNDO_BUILD=${PROJECT_BINARY_DIR};CMAKE=${CMAKE_COMMAND}"
     LABELS window TIMEOUT 90 SKIP_RETURN_CODE 77)
 endif()
 
@@ -38,10 +38,10 @@ foreach(install "local|/home/player/.local" "quoted|/home/Ana María/.lo$cal%")
   list(GET fields 1 prefix)
   add_test(NAME install.prefix-${name} COMMAND bash ${KALUNDO_INSTALL_TESTS}/local_prefix.sh ${prefix})
   set_tests_properties(install.prefix-${name} PROPERTIES TIMEOUT 90
-    ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/install-prefix-${name};KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
+    ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/install-prefix-${name};KALUNDO_BUILD=${PROJECT_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
 endforeach()
 
 # The manual pages in Spanish and in English, installed and shown by man -L.
 add_test(NAME install.man-languages COMMAND bash ${KALUNDO_INSTALL_TESTS}/man_es.sh)
 set_tests_properties(install.man-languages PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77
-  ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/install-man-languages;KALUNDO_BUILD=${CMAKE_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
+  ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/install-man-languages;KALUNDO_BUILD=${PROJECT_BINARY_DIR};CMAKE=${CMAKE_COMMAND}")
