@@ -18,23 +18,23 @@ find_program(KALUNDO_MSGMERGE msgmerge)
 find_program(KALUNDO_MSGCMP msgcmp)
 
 # The sources that hold messages, relative to the project's root.
-file(GLOB KALUNDO_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-  ${CMAKE_SOURCE_DIR}/lists/*.cpp ${CMAKE_SOURCE_DIR}/lists/*.h ${CMAKE_SOURCE_DIR}/hosts/web/*.cpp)
-file(GLOB KALUNDO_PAGE_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-  ${CMAKE_SOURCE_DIR}/web/*.js ${CMAKE_SOURCE_DIR}/web/*.html)
+file(GLOB KALUNDO_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/lists/*.cpp ${PROJECT_SOURCE_DIR}/lists/*.h ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp)
+file(GLOB KALUNDO_PAGE_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/web/*.js ${PROJECT_SOURCE_DIR}/web/*.html)
 list(REMOVE_ITEM KALUNDO_PAGE_MESSAGE_SOURCES web/service-worker.js)
-list(TRANSFORM KALUNDO_MESSAGE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE message_paths)
-list(TRANSFORM KALUNDO_PAGE_MESSAGE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE page_message_paths)
+list(TRANSFORM KALUNDO_MESSAGE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE message_paths)
+list(TRANSFORM KALUNDO_PAGE_MESSAGE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE page_message_paths)
 
-set(KALUNDO_POT ${CMAKE_BINARY_DIR}/po/kalundo.pot)
+set(KALUNDO_POT ${PROJECT_BINARY_DIR}/po/kalundo.pot)
 if(KALUNDO_XGETTEXT)
   add_custom_command(OUTPUT ${KALUNDO_POT}
-    COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${KALUNDO_XGETTEXT} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-      -DWORK=${CMAKE_BINARY_DIR}/po/scripts -DOUT=${KALUNDO_POT} -DVERSION=${PROJECT_VERSION}
+    COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${KALUNDO_XGETTEXT} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DWORK=${PROJECT_BINARY_DIR}/po/scripts -DOUT=${KALUNDO_POT} -DVERSION=${PROJECT_VERSION}
       -DBUGS_ADDRESS=maintainers@users.noreply.c-seed-9bbab84e.example
       "-DCXX_SOURCES=${KALUNDO_MESSAGE_SOURCES}" "-DPAGE_SOURCES=${KALUNDO_PAGE_MESSAGE_SOURCES}"
-      -P ${CMAKE_SOURCE_DIR}/po/pot.cmake
-    DEPENDS ${message_paths} ${page_message_paths} ${CMAKE_SOURCE_DIR}/po/pot.cmake
+      -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
+    DEPENDS ${message_paths} ${page_message_paths} ${PROJECT_SOURCE_DIR}/po/pot.cmake
     COMMENT "Gathering the messages of the sources into po/kalundo.pot"
     VERBATIM)
   # Built with the tests, which check it against the catalogues.
@@ -47,7 +47,7 @@ if(KALUNDO_XGETTEXT)
     set(update_commands)
     foreach(language IN LISTS KALUNDO_LANGUAGES)
       list(APPEND update_commands COMMAND ${KALUNDO_MSGMERGE} --quiet --update --backup=none --add-location=file
-        ${CMAKE_SOURCE_DIR}/po/${language}.po ${KALUNDO_POT})
+        ${PROJECT_SOURCE_DIR}/po/${language}.po ${KALUNDO_POT})
     endforeach()
     add_custom_target(kalundo-po-update ${update_commands} DEPENDS ${KALUNDO_POT}
       COMMENT "Bringing po/*.po up to date with the messages of the sources" VERBATIM)
@@ -64,11 +64,11 @@ if(NOT KALUNDO_MSGFMT)
 endif()
 set(KALUNDO_CATALOGUES)
 foreach(language IN LISTS KALUNDO_LANGUAGES)
-  set(mo ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES/${KALUNDO_TEXT_DOMAIN}.mo)
+  set(mo ${PROJECT_BINARY_DIR}/locale/${language}/LC_MESSAGES/${KALUNDO_TEXT_DOMAIN}.mo)
   add_custom_command(OUTPUT ${mo}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES
-    COMMAND ${KALUNDO_MSGFMT} --check --output-file=${mo} ${CMAKE_SOURCE_DIR}/po/${language}.po
-    DEPENDS ${CMAKE_SOURCE_DIR}/po/${language}.po
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/locale/${language}/LC_MESSAGES
+    COMMAND ${KALUNDO_MSGFMT} --check --output-file=${mo} ${PROJECT_SOURCE_DIR}/po/${language}.po
+    DEPENDS ${PROJECT_SOURCE_DIR}/po/${language}.po
     COMMENT "Compiling the ${language} messages of kalundo-lists"
     VERBATIM)
   list(APPEND KALUNDO_CATALOGUES ${mo})
@@ -76,6 +76,6 @@ endforeach()
 add_custom_target(kalundo-catalogues ALL DEPENDS ${KALUNDO_CATALOGUES})
 include(GNUInstallDirs)
 foreach(language IN LISTS KALUNDO_LANGUAGES)
-  install(FILES ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES/${KALUNDO_TEXT_DOMAIN}.mo
+  install(FILES ${PROJECT_BINARY_DIR}/locale/${language}/LC_MESSAGES/${KALUNDO_TEXT_DOMAIN}.mo
     DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
 endforeach()
