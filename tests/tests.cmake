@@ -21,6 +21,12 @@ target_link_libraries(kalundo_tests PRIVATE kalundo_lists)
 target_compile_definitions(kalundo_tests PRIVATE KALUNDO_LISTS="$<TARGET_FILE:kalundo-lists>")
 add_dependencies(kalundo_tests kalundo-lists)
 
+# The game on the null host ends by itself: at its first press with the
+# shipped files, at the error stop without them.
+add_test(NAME null.runs COMMAND bash ${PROJECT_SOURCE_DIR}/tests/null/runs.sh $<TARGET_FILE:kalundo-null>
+  ${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/test-fixtures/null-runs)
+set_tests_properties(null.runs PROPERTIES TIMEOUT 60)
+
 # Finds the tones in a sound capture and checks them against a run's tunes.
 add_executable(kalundo-tones tests/window/tones.cpp)
 
