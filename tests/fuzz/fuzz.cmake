@@ -9,11 +9,7 @@
 
 set(KALUNDO_FUZZERS)
 foreach(target bitmap word_lists alpha)
-  set(sources tests/fuzz/${target}_fuzz.cpp)
-  if(NOT target STREQUAL "bitmap")
-    list(APPEND sources tests/fuzz/fuzz_support.cpp)
-  endif()
-  add_executable(${target}_fuzz ${sources})
+  add_executable(${target}_fuzz tests/fuzz/${target}_fuzz.cpp tests/fuzz/fuzz_support.cpp)
   target_link_libraries(${target}_fuzz PRIVATE kalundo_null)
   target_link_options(${target}_fuzz PRIVATE -fsanitize=fuzzer)
   list(APPEND KALUNDO_FUZZERS ${target}_fuzz)

@@ -1,4 +1,4 @@
-// The text-reader fuzz targets' shared pieces: the jump back into the
+// The fuzz targets' shared pieces: the jump back into the
 // fuzzer, handed to the null host, and the scratch folder. The game's state
 // record is the game's own, from its library.
 #include "tests/fuzz/fuzz_support.h"

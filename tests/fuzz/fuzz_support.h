@@ -1,4 +1,4 @@
-// What the text-reader fuzz targets share beside the null host: the jump
+// What the fuzz targets share beside the null host: the jump
 // back into the fuzzer at the end of a run, and a scratch folder to write
 // their inputs into.
 #pragma once
