@@ -1,6 +1,7 @@
 // The cost of the redraw that starts every guess: the word area and the tried
 // letters.
 #include <benchmark/benchmark.h>
+#include "game/driver.h"
 #include "game/game_state.h"
 #include "hosts/headless/headless.h"
 #include "platform/graph.h"
@@ -30,14 +31,11 @@ static void BM_StartupBoard(benchmark::State &state)
         state.SkipWithError("cannot enter the data folder");
         return;
     }
+    Game = GameState();
     for (auto _ : state) {
         ClearDevice();
-        DrawSolidText(LabelFace, MakeStr("Marca"), 562, 399, 2, 2);
-        DrawSolidText(TextFace, MakeStr("Letras"), 250, 405, 2, 4);
-        DrawKeyboard(250, 240);
-        DrawTitle();
-        DrawScoreBox();
-        DrawSolidText(TextFace, MakeStr("0"), 589, 424, 4, 2);
+        DrawBoard();
+        DrawScore();
     }
 }
 BENCHMARK(BM_StartupBoard)->Unit(benchmark::kMicrosecond);

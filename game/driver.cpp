@@ -35,14 +35,19 @@ static void StartUp()
     Game.Score = 0;
     Game.WordsLeft = WordTableSize;
     Game.KeepPlaying = true;
+    DrawBoard();
+    Randomize();
+}
+
+void DrawBoard()
+{
     DrawSolidText(LabelFace, MakeStr("Marca"), 562, 399, 2, 2);
     DrawSolidText(TextFace, MakeStr("Letras"), 250, 405, 2, 4);
     DrawKeyboard(250, 240);
     DrawTitle();
-    Randomize();
 }
 
-static void DrawScore()
+void DrawScore()
 {
     DrawScoreBox();
     char text[8];
