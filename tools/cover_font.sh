@@ -2,7 +2,7 @@
 # Writes web/cover_font.b64, the letters of the page's own text (the cover,
 # the buttons, the notices, the "Your words" panel): DejaVu Sans cut down to
 # printable ASCII, "…" and "ó", without hinting or layout tables, as WOFF2 in
-# base64 (5 KB of font). The page hands it to the browser from its
+# base64 (4.5 KB of font, 6 KB as text). The page hands it to the browser from its
 # script, so the cover is laid out without asking the system for a font, a
 # blocking call to the browser process that the page's first frame waits for.
 # Needs fonts-dejavu-core, python3-fonttools and python3-brotli; run it only to change the

@@ -24,7 +24,12 @@ set(KALUNDO_WEB_LINK_OPTIONS
   -sEXPORT_NAME=Kalundo
   -sENVIRONMENT=web
   # A small allocator: the game allocates only a row buffer per picture.
-  -sMALLOC=emmalloc)
+  -sMALLOC=emmalloc
+  # The host's JavaScript, and the names the page and it call each other by.
+  # (SHELL: keeps each option with its file: CMake folds repeated words.)
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js"
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js")
+set(KALUNDO_WEB_LINK_FILES ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js)
 
 # The web host, compiled once for both programs below; web_words.cpp is the
 # "Your words" panel's entry point, over the checks and the making of kalundo-lists.
@@ -32,8 +37,8 @@ file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/
 add_library(kalundo_web OBJECT ${KALUNDO_WEB_SOURCES})
 target_link_libraries(kalundo_web PUBLIC kalundo_lists kalundo_core)
 
-# The page's four files (and its icon). The data files are read from the current directory
-# of the run, where kalundo.data unpacks them.
+# The program of the page, kalundo.js and kalundo.wasm; its data files are
+# read from the current directory of the run, where kalundo.data unpacks them.
 add_executable(kalundo-web)
 target_link_libraries(kalundo-web PRIVATE kalundo_web)
 set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
@@ -49,13 +54,16 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/kalundo.data ${PROJECT_BINARY_DI
 add_custom_target(kalundo-data DEPENDS ${PROJECT_BINARY_DIR}/kalundo.data ${PROJECT_BINARY_DIR}/kalundo_files.js)
 add_dependencies(kalundo-web kalundo-data)
 set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/kalundo_files.js
-  ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js)
+  ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js ${KALUNDO_WEB_LINK_FILES})
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sFILESYSTEM=0
-  --js-library ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js --pre-js ${PROJECT_BINARY_DIR}/kalundo_files.js)
-# The page, with the letters of its own text written in (tools/cover_font.sh).
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js" "SHELL:--pre-js ${PROJECT_BINARY_DIR}/kalundo_files.js")
+# The page, with the letters of its own text written in (tools/cover_font.sh)
+# and the names it shares with the host's JavaScript.
 file(READ ${PROJECT_SOURCE_DIR}/web/cover_font.b64 COVER_FONT)
 string(REGEX REPLACE "[\r\n]" "" COVER_FONT "${COVER_FONT}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/cover_font.b64)
+file(READ ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js KALUNDO_NAMES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/cover_font.b64
+  ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js)
 configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html @ONLY)
 # The page's icon, and the manifest with its icons for installing the page.
 set(KALUNDO_PAGE_ICONS kalundo-32.png kalundo-192.png kalundo-512.png kalundo-maskable-512.png)
@@ -69,7 +77,7 @@ configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/words.js
 # written into the page in place of the script it loads.
 add_executable(kalundo-single)
 target_link_libraries(kalundo-single PRIVATE kalundo_web)
-set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES})
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES} ${KALUNDO_WEB_LINK_FILES})
 target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
   --embed-file ${PROJECT_SOURCE_DIR}/data@/)
 add_custom_command(TARGET kalundo-single POST_BUILD
