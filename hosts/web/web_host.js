@@ -86,6 +86,10 @@ var KalundoWebHost = {
     Module[KalundoNames.Context].putImageData(new ImageData(bytes, 640, 480), 0, 0);
   },
 
+  JsFillWords: function (words, count, value) {
+    HEAPU32.fill(value, words >> 2, (words >> 2) + count);
+  },
+
   // The mouse pointer over the canvas: shown while the game waits for a click.
   JsShowCursor: function (shown) {
     if (Module['canvas']) Module['canvas'].style.cursor = shown ? 'default' : 'none';

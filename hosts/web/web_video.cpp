@@ -6,13 +6,20 @@
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 
+// The JavaScript halves, in web_host.js.
+extern "C" {
 // Paints 640*480 RGBA pixels on the canvas.
-extern "C" void JsPaint(const uint32_t *pixels);
+void JsPaint(const uint32_t *pixels);
+// Sets `count` words from `words` on to `value` (the browser's own fill,
+// which is there at full speed before this program has been optimised).
+void JsFillWords(uint32_t *words, int count, uint32_t value);
+}
 
 // What the canvas shows, as RGBA bytes, and the framebuffer's colour indices
-// it holds, eight pixels a word. Both start as zeros, as the program's memory
-// does: colour 0 everywhere, black, which the opaque canvas shows for the
-// zero bytes too. So the first frame converts only what the game has drawn.
+// it holds, eight pixels a word. The indices start as zeros, as the
+// program's memory does: colour 0 everywhere. The RGBA pixels are set to
+// colour 0's, opaque black, when the display opens, so that they hold what
+// the indices say; then the first frame converts only what the game has drawn.
 static uint32_t Rgba[ScreenWidth * ScreenHeight];
 static uint64_t Shown[ScreenWidth * ScreenHeight / 8];
 static uint32_t PaletteRgba[16];
@@ -29,6 +36,8 @@ void OpenCanvas()
     }
     for (int pair = 0; pair < 256; ++pair)
         PairRgba[pair] = PaletteRgba[pair & 15] | static_cast<uint64_t>(PaletteRgba[pair >> 4]) << 32;
+    std::memset(Shown, 0, sizeof Shown);
+    JsFillWords(Rgba, ScreenWidth * ScreenHeight, PaletteRgba[0]);
     Painted = false;
 }
 

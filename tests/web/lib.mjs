@@ -183,7 +183,9 @@ export function expectedView(screen, place) {
 
 const inMask = (mask, x, y) => mask.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b);
 
-// How many pixels of a screenshot (PNG bytes) differ from `expected`. At a
+// How many pixels of a screenshot (PNG bytes) differ from `expected`, in all
+// four channels: a pixel the page shows see-through (alpha below 255) is a
+// differing pixel, whatever a browser would show behind it. At a
 // fractional scale, a device pixel whose centre falls within a fiftieth of a
 // game pixel of a game pixel's edge may show either neighbour. A viewport
 // that ends inside a device pixel (730 CSS px at 1.25) gives a screenshot
@@ -195,7 +197,8 @@ export function differingPixels(shot, expected, place) {
   const { screen } = expected, { left, top, w, h, mask } = place;
   const same = (i, sx, sy) => {
     const j = (Math.min(479, Math.max(0, sy)) * 640 + Math.min(639, Math.max(0, sx))) * 4;
-    return image.data[i] === screen.data[j] && image.data[i + 1] === screen.data[j + 1] && image.data[i + 2] === screen.data[j + 2];
+    return image.data[i] === screen.data[j] && image.data[i + 1] === screen.data[j + 1] && image.data[i + 2] === screen.data[j + 2] &&
+      image.data[i + 3] === screen.data[j + 3];
   };
   const e = 0.02;
   let differ = 0;
@@ -204,7 +207,7 @@ export function differingPixels(shot, expected, place) {
       const i = (y * image.width + x) * 4;
       if (mask.length && inMask(mask, x, y)) continue;
       if (x < left || y < top || x >= left + w || y >= top + h) {
-        if (image.data[i] || image.data[i + 1] || image.data[i + 2]) ++differ;
+        if (image.data[i] || image.data[i + 1] || image.data[i + 2] || image.data[i + 3] !== 255) ++differ;
         continue;
       }
       const fx = (x - left + 0.5) * 640 / w, fy = (y - top + 0.5) * 480 / h;
