@@ -7,14 +7,10 @@
 #include "game/list_reader.h"
 #include "platform/data_file.h"
 #include "screen/key_labels.h"
+#include "lists/i18n.h"
 #include "lists/lists.h"
 
 const char *const PictureNames[5] = {"tete.bmp", "corps.bmp", "bras1.bmp", "bras2.bmp", "jambe.bmp"};
-
-// What the figure lacks without each picture, in PictureNames' order.
-static const char *const PictureParts[5] = {
-    "the figure's head (and the title screen its picture)", "the figure's body", "the figure's first arm",
-    "the figure's second arm", "the figure's legs"};
 
 std::string ListFileName(int number) { return "LISTE" + std::to_string(number) + ".TXT"; }
 
@@ -67,22 +63,22 @@ void CheckEntry(Checker *checker, const std::string &file, int line, const std::
 {
     if (entry.find('\n') != std::string::npos) {
         checker->Add(file, line, true,
-                     "lines end in LF alone, which the game reads as a character of the word: "
-                     "everything up to the next CR or the end of the file is this one word " +
-                         Quoted(entry) + ", which cannot be won",
-                     "save the file with DOS line ends (CR LF), or make the lists with kalundo-lists make");
+                     Printed(Tr("lines end in LF alone, which the game reads as a character of the word: "
+                                "everything up to the next CR or the end of the file is this one word %s, "
+                                "which cannot be won"),
+                             Quoted(entry).c_str()),
+                     Tr("save the file with DOS line ends (CR LF), or make the lists with kalundo-lists make"));
         return;
     }
     if (info.Skipped > 0) {
         checker->Add(file, line, true,
-                     "a line of " + std::to_string(255 + info.Skipped) +
-                         " characters: the game keeps only the first 255",
-                     "shorten the line");
+                     Printed(Tr("a line of %d characters: the game keeps only the first 255"), 255 + info.Skipped),
+                     Tr("shorten the line"));
         return;
     }
     if (entry.empty()) {
-        checker->Add(file, line, true, "a blank line: the game can draw it as an empty word, won without a click",
-                     "delete the line");
+        checker->Add(file, line, true, Tr("a blank line: the game can draw it as an empty word, won without a click"),
+                     Tr("delete the line"));
         return;
     }
     std::string bad;
@@ -96,11 +92,11 @@ void CheckEntry(Checker *checker, const std::string &file, int line, const std::
     if (!bad.empty()) {
         std::string suggestion = Suggestion(entry);
         checker->Add(file, line, true,
-                     Quoted(entry) +
-                         " holds characters other than the capitals A to Z and -: the keys have only A to Z, "
-                         "so a game on this word cannot be won",
-                     suggestion.empty() ? "write it with the capitals A to Z only (and - between two parts)"
-                                        : "write it as " + suggestion);
+                     Printed(Tr("%s holds characters other than the capitals A to Z and -: the keys have only A to Z, "
+                                "so a game on this word cannot be won"),
+                             Quoted(entry).c_str()),
+                     suggestion.empty() ? Tr("write it with the capitals A to Z only (and - between two parts)")
+                                        : Printed(Tr("write it as %s"), suggestion.c_str()));
         return;
     }
     bool nothingToGuess = true;
@@ -108,9 +104,10 @@ void CheckEntry(Checker *checker, const std::string &file, int line, const std::
         if (Guessable(static_cast<uint8_t>(entry[i]))) nothingToGuess = false;
     if (nothingToGuess)
         checker->Add(file, line, true,
-                     Quoted(entry) + " has no letter to guess after its first, which is shown: "
-                                     "the game counts it won without a click",
-                     "use words of at least two letters");
+                     Printed(Tr("%s has no letter to guess after its first, which is shown: "
+                                "the game counts it won without a click"),
+                             Quoted(entry).c_str()),
+                     Tr("use words of at least two letters"));
 }
 
 void CheckList(Checker *checker, const std::string &folder, int number)
@@ -120,16 +117,16 @@ void CheckList(Checker *checker, const std::string &folder, int number)
     if (!file) {
         int error = errno;
         if (error == ENOENT)
-            checker->Add(name, 0, true,
-                         "missing: a game that draws list " + std::to_string(number) +
-                             " stops the run with \"Runtime error 002\"",
-                         "write it (every one of LISTE1.TXT to LISTE30.TXT must be there), "
-                         "or make the lists with kalundo-lists make");
+            checker->Add(
+                name, 0, true,
+                Printed(Tr("missing: a game that draws list %d stops the run with \"Runtime error 002\""), number),
+                Tr("write it (every one of LISTE1.TXT to LISTE30.TXT must be there), "
+                   "or make the lists with kalundo-lists make"));
         else
             checker->Add(name, 0, true,
-                         std::string("cannot be opened (") + std::strerror(error) +
-                             "): a game that draws it stops the run with a runtime error",
-                         "make it readable");
+                         Printed(Tr("cannot be opened (%s): a game that draws it stops the run with a runtime error"),
+                                 std::strerror(error)),
+                         Tr("make it readable"));
         return;
     }
     // The game's own loop, without its cut at 200 lines, so that the lines
@@ -170,51 +167,57 @@ void CheckList(Checker *checker, const std::string &folder, int number)
     }
     std::fclose(file);
     if (readFailed) {
-        checker->Add(name, lines + 1, true, "cannot be read: a game that draws this list stops the run with a runtime error",
-                     "copy the file again");
+        checker->Add(name, lines + 1, true,
+                     Tr("cannot be read: a game that draws this list stops the run with a runtime error"),
+                     Tr("copy the file again"));
         return;
     }
     if (ctrlZ)
         checker->Add(name, lines, true,
-                     "a Ctrl-Z (end-of-file mark) after line " + std::to_string(lines) +
-                         " ends the list: the game never reads what follows it",
-                     "delete the Ctrl-Z");
+                     Printed(Tr("a Ctrl-Z (end-of-file mark) after line %d ends the list: "
+                                "the game never reads what follows it"),
+                             lines),
+                     Tr("delete the Ctrl-Z"));
     if (lines == 0)
-        checker->Add(name, 0, true, "holds no line: a game that draws it stops the run with \"Runtime error 100\"",
-                     "write at least 2 words in it");
+        checker->Add(name, 0, true, Tr("holds no line: a game that draws it stops the run with \"Runtime error 100\""),
+                     Tr("write at least 2 words in it"));
     else if (lines == 1)
-        checker->Add(name, 1, true,
-                     "holds a single line: the run ends after a game on this list",
-                     "write at least 2 lines in it (the same word twice will do)");
+        checker->Add(name, 1, true, Tr("holds a single line: the run ends after a game on this list"),
+                     Tr("write at least 2 lines in it (the same word twice will do)"));
     else if (lines > MostLinesPerList) {
         checker->Add(name, MostLinesPerList + 1, true,
-                     "holds " + std::to_string(lines) +
-                         " lines: the game plays with the first 200 only, lines 201 to " + std::to_string(lines) +
-                         " are never drawn",
-                     "move the lines past the 200th to another list");
+                     Printed(Tr("holds %1$d lines: the game plays with the first 200 only, lines 201 to %1$d "
+                                "are never drawn"),
+                             lines),
+                     Tr("move the lines past the 200th to another list"));
     }
     if (crOnly > 0)
         checker->Add(name, firstCrOnly, false,
-                     crOnly == 1 ? "this line ends in CR alone; the game reads it as a line end all the same"
-                                 : std::to_string(crOnly) +
-                                       " lines, from this one, end in CR alone; the game reads them as line ends all the same",
-                     "DOS text ends its lines in CR LF");
+                     crOnly == 1 ? Tr("this line ends in CR alone; the game reads it as a line end all the same")
+                                 : Printed(TrPlural("%d line, from this one, ends in CR alone; "
+                                                    "the game reads it as a line end all the same",
+                                                    "%d lines, from this one, end in CR alone; "
+                                                    "the game reads them as line ends all the same",
+                                                    static_cast<unsigned long>(crOnly)),
+                                           crOnly),
+                     Tr("DOS text ends its lines in CR LF"));
     if (lastWithoutEnd && lines > 0 && lines <= MostLinesPerList)
-        checker->Add(name, lines, false, "the last line has no line end; the game reads it all the same",
-                     "DOS text ends its last line in CR LF too");
+        checker->Add(name, lines, false, Tr("the last line has no line end; the game reads it all the same"),
+                     Tr("DOS text ends its last line in CR LF too"));
 }
 
 void CheckAlpha(Checker *checker, const std::string &folder)
 {
     const std::string name = "ALPHA.TXT";
-    const std::string mend = "write the 26 capitals on one line: ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string mend = Tr("write the 26 capitals on one line: ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     FILE *file = OpenForReading((folder + "/" + name).c_str());
     if (!file) {
         int error = errno;
         checker->Add(name, 0, true,
-                     error == ENOENT ? "missing: the game stops at its start with \"Runtime error 002\""
-                                     : std::string("cannot be opened (") + std::strerror(error) +
-                                           "): the game stops at its start with a runtime error",
+                     error == ENOENT
+                         ? Tr("missing: the game stops at its start with \"Runtime error 002\"")
+                         : Printed(Tr("cannot be opened (%s): the game stops at its start with a runtime error"),
+                                   std::strerror(error)),
                      mend);
         return;
     }
@@ -223,14 +226,17 @@ void CheckAlpha(Checker *checker, const std::string &folder)
     int n = ReadKeyLabels(file, labels, &failed);
     std::fclose(file);
     if (failed) {
-        checker->Add(name, 1, true, "cannot be read: the game stops at its start with a runtime error", mend);
+        checker->Add(name, 1, true, Tr("cannot be read: the game stops at its start with a runtime error"), mend);
         return;
     }
     if (n < 26) {
         checker->Add(name, 1, true,
-                     "holds " + std::to_string(n) +
-                         " characters, line ends included, where the keys need 26 labels: the keys past the " +
-                         std::to_string(n) + "th show nothing",
+                     Printed(TrPlural("holds %1$d character, line ends included, where the keys need 26 labels: "
+                                      "the keys past the first %1$d show nothing",
+                                      "holds %1$d characters, line ends included, where the keys need 26 labels: "
+                                      "the keys past the first %1$d show nothing",
+                                      static_cast<unsigned long>(n)),
+                             n),
                      mend);
         return;
     }
@@ -238,21 +244,36 @@ void CheckAlpha(Checker *checker, const std::string &folder)
     for (int k = 1; k <= 26; ++k) {
         if (labels[k] == 'A' + k - 1) continue;
         if (!wrong.empty()) wrong += ", ";
-        char text[64];
         if (labels[k] >= 0x21 && labels[k] < 0x7f)
-            std::snprintf(text, sizeof text, "the %c key shows %c", 'A' + k - 1, labels[k]);
+            wrong += Printed(Tr("the %c key shows %c"), 'A' + k - 1, labels[k]);
         else
-            std::snprintf(text, sizeof text, "the %c key shows the character \\x%02X", 'A' + k - 1, labels[k]);
-        wrong += text;
+            wrong += Printed(Tr("the %c key shows the character \\x%02X"), 'A' + k - 1, labels[k]);
     }
     if (!wrong.empty())
         checker->Add(name, 1, true,
-                     "a key's label is not its letter (" + wrong + "): each key still answers with its own letter",
+                     Printed(Tr("a key's label is not its letter (%s): each key still answers with its own letter"),
+                             wrong.c_str()),
                      mend);
 }
 
 void CheckPictures(Checker *checker, const std::string &folder)
 {
+    // What the figure lacks without each picture, in PictureNames' order:
+    // when it is missing, and when it cannot be opened (with the system's
+    // reason).
+    const char *const missing[5] = {
+        Tr("missing: the game draws the hanged man without the figure's head (and the title screen its picture)"),
+        Tr("missing: the game draws the hanged man without the figure's body"),
+        Tr("missing: the game draws the hanged man without the figure's first arm"),
+        Tr("missing: the game draws the hanged man without the figure's second arm"),
+        Tr("missing: the game draws the hanged man without the figure's legs")};
+    const char *const unreadable[5] = {
+        Tr("cannot be opened (%s): the game draws the hanged man without the figure's head "
+           "(and the title screen its picture)"),
+        Tr("cannot be opened (%s): the game draws the hanged man without the figure's body"),
+        Tr("cannot be opened (%s): the game draws the hanged man without the figure's first arm"),
+        Tr("cannot be opened (%s): the game draws the hanged man without the figure's second arm"),
+        Tr("cannot be opened (%s): the game draws the hanged man without the figure's legs")};
     for (int i = 0; i < 5; ++i) {
         FILE *file = OpenForReading((folder + "/" + PictureNames[i]).c_str());
         if (file) {
@@ -261,9 +282,8 @@ void CheckPictures(Checker *checker, const std::string &folder)
         }
         int error = errno;
         checker->Add(PictureNames[i], 0, true,
-                     (error == ENOENT ? std::string("missing") : std::string("cannot be opened (") + std::strerror(error) + ")") +
-                         ": the game draws the hanged man without " + PictureParts[i],
-                     "copy it from the game's installed data folder (kalundo-lists make writes it too)");
+                     error == ENOENT ? std::string(missing[i]) : Printed(unreadable[i], std::strerror(error)),
+                     Tr("copy it from the game's installed data folder (kalundo-lists make writes it too)"));
     }
 }
 
@@ -280,23 +300,24 @@ FolderCheck CheckFolder(const std::string &folder)
 
 std::string FindingText(const ListFinding &finding)
 {
-    std::string text = finding.File;
-    if (finding.Line > 0) {
-        text += ':';
-        text += std::to_string(finding.Line);
-    }
-    text += finding.Problem ? ": " : ": note: ";
-    text += finding.What + "\n    mend: " + finding.Mend + "\n";
-    return text;
+    std::string where = finding.File;
+    if (finding.Line > 0) where += ":" + std::to_string(finding.Line);
+    const char *format = finding.Problem ? Tr("%s: %s\n    mend: %s\n") : Tr("%s: note: %s\n    mend: %s\n");
+    return Printed(format, where.c_str(), finding.What.c_str(), finding.Mend.c_str());
 }
 
 std::string CheckSummary(const std::string &folder, const FolderCheck &check)
 {
     int notes = static_cast<int>(check.Findings.size()) - check.Problems;
-    std::string notesText = notes == 0 ? "" : notes == 1 ? " (1 note)" : " (" + std::to_string(notes) + " notes)";
+    std::string notesText =
+        notes == 0 ? "" : Printed(TrPlural(" (%d note)", " (%d notes)", static_cast<unsigned long>(notes)), notes);
     if (check.Problems == 0)
-        return folder + ": every game plays as meant, " + std::to_string(check.Words) + " words in 30 lists" +
-               notesText + "\n";
-    return folder + ": " + std::to_string(check.Problems) + (check.Problems == 1 ? " problem" : " problems") +
-           notesText + ": some games would not play as meant\n";
+        return Printed(TrPlural("%s: every game plays as meant, %d word in 30 lists%s\n",
+                                "%s: every game plays as meant, %d words in 30 lists%s\n",
+                                static_cast<unsigned long>(check.Words)),
+                       folder.c_str(), check.Words, notesText.c_str());
+    return Printed(TrPlural("%s: %d problem%s: some games would not play as meant\n",
+                            "%s: %d problems%s: some games would not play as meant\n",
+                            static_cast<unsigned long>(check.Problems)),
+                   folder.c_str(), check.Problems, notesText.c_str());
 }

@@ -85,6 +85,10 @@ ListPlan PlanLists(int wordCount, double *spread);
 // nothing (Refused or Error say why).
 MadeLists MakeLists(const std::string &wordFileBytes);
 
+// How likely the words of made lists are against each other, as a sentence:
+// `spread` as in MadeLists. Said by kalundo-lists make and the page's panel.
+std::string SpreadText(double spread);
+
 // The bytes of a list file: every line ending in CR LF.
 std::string ListFileBytes(const std::vector<std::string> &lines);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 #include "hosts/common/data_folder.h"
+#include "lists/i18n.h"
 #include "lists/lists.h"
 #include "lists/shipped.h"
 
@@ -14,43 +15,53 @@
 #ifndef KALUNDO_DATA_FROM_PROGRAM
 #define KALUNDO_DATA_FROM_PROGRAM "../share/games/kalundo"
 #endif
+// The installed catalogues of translations (share/locale) as seen from the
+// program's own folder, set by the build likewise.
+#ifndef KALUNDO_LOCALE_FROM_PROGRAM
+#define KALUNDO_LOCALE_FROM_PROGRAM "../share/locale"
+#endif
 #ifndef KALUNDO_VERSION
 #define KALUNDO_VERSION ""
 #endif
 
 enum : int { ExitOk = 0, ExitProblems = 1, ExitUsage = 2 };
 
-static const char Usage[] =
-    "Usage: kalundo-lists check [FOLDER]\n"
-    "       kalundo-lists make WORDS FOLDER\n"
-    "\n"
-    "check  reads the word lists LISTE1.TXT to LISTE30.TXT, ALPHA.TXT and the five\n"
-    "       pictures of FOLDER as Kalundo reads them, and lists every problem a game\n"
-    "       would meet: its file, its line, what the game does with it, how to mend\n"
-    "       it. Without FOLDER, the folder Kalundo would play from here. Exit status\n"
-    "       0 when every game plays as meant, 1 otherwise.\n"
-    "make   turns WORDS, a text file of words, one a line (any line ends, UTF-8,\n"
-    "       small letters and accents welcome: camión, niño), into a folder that\n"
-    "       Kalundo plays: the thirty lists, every word as likely to be drawn as any\n"
-    "       other, with ALPHA.TXT and the pictures. Blank lines and repeats are\n"
-    "       dropped; a space between two parts of a word becomes a -, which needs no\n"
-    "       guessing (the game shows it as a dash from the start). A line that cannot\n"
-    "       be played is named with its line number and nothing is written. WORDS\n"
-    "       may be - for the standard input. FOLDER is made when it does not exist;\n"
-    "       its lists are replaced.\n"
-    "\n"
-    "To play your own words from the menu:\n"
-    "  kalundo-lists make words.txt ~/.local/share/kalundo\n"
-    "\n"
-    "  -h, --help     this help\n"
-    "      --version  the version\n";
+// The help, in the reader's language.
+static const char *Usage()
+{
+    return Tr(
+        "Usage: kalundo-lists check [FOLDER]\n"
+        "       kalundo-lists make WORDS FOLDER\n"
+        "\n"
+        "check  reads the word lists LISTE1.TXT to LISTE30.TXT, ALPHA.TXT and the five\n"
+        "       pictures of FOLDER as Kalundo reads them, and lists every problem a game\n"
+        "       would meet: its file, its line, what the game does with it, how to mend\n"
+        "       it. Without FOLDER, the folder Kalundo would play from here. Exit status\n"
+        "       0 when every game plays as meant, 1 otherwise.\n"
+        "make   turns WORDS, a text file of words, one a line (any line ends, UTF-8,\n"
+        "       small letters and accents welcome: camión, niño), into a folder that\n"
+        "       Kalundo plays: the thirty lists, every word as likely to be drawn as any\n"
+        "       other, with ALPHA.TXT and the pictures. Blank lines and repeats are\n"
+        "       dropped; a space between two parts of a word becomes a -, which needs no\n"
+        "       guessing (the game shows it as a dash from the start). A line that cannot\n"
+        "       be played is named with its line number and nothing is written. WORDS\n"
+        "       may be - for the standard input. FOLDER is made when it does not exist;\n"
+        "       its lists are replaced.\n"
+        "\n"
+        "To play your own words from the menu:\n"
+        "  kalundo-lists make words.txt ~/.local/share/kalundo\n"
+        "\n"
+        "  -h, --help     this help\n"
+        "      --version  the version\n");
+}
 
 static int Check(const std::string &folder)
 {
     struct stat info;
     bool found = stat(folder.c_str(), &info) == 0;
     if (!found || !S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "kalundo-lists: %s: %s\n", folder.c_str(), found ? "not a folder" : std::strerror(errno));
+        std::fprintf(stderr, "kalundo-lists: %s: %s\n", folder.c_str(),
+                     found ? Tr("not a folder") : std::strerror(errno));
         return ExitProblems;
     }
     FolderCheck check = CheckFolder(folder);
@@ -95,13 +106,13 @@ static int Make(const std::string &wordsPath, const std::string &folder)
         std::fprintf(stderr, "kalundo-lists: %s: %s\n", wordsPath.c_str(), std::strerror(errno));
         return ExitProblems;
     }
-    const char *shownPath = wordsPath == "-" ? "(standard input)" : wordsPath.c_str();
+    const char *shownPath = wordsPath == "-" ? Tr("(standard input)") : wordsPath.c_str();
     MadeLists made = MakeLists(bytes);
     if (!made.Refused.empty() || !made.Error.empty()) {
         for (const RefusedWord &word : made.Refused)
             std::fprintf(stderr, "%s:%d: \"%s\": %s\n", shownPath, word.Line, word.Text.c_str(), word.Reason.c_str());
         if (!made.Error.empty()) std::fprintf(stderr, "%s: %s\n", shownPath, made.Error.c_str());
-        std::fprintf(stderr, "kalundo-lists: nothing was written to %s\n", folder.c_str());
+        std::fprintf(stderr, Tr("kalundo-lists: nothing was written to %s\n"), folder.c_str());
         return ExitProblems;
     }
     if (!MakeFolders(folder)) {
@@ -119,19 +130,22 @@ static int Make(const std::string &wordsPath, const std::string &folder)
         return ExitProblems;
     }
     size_t count = made.Words.size();
-    std::printf("%s: %zu %s in 30 lists of %d", folder.c_str(), count, count == 1 ? "word" : "words",
-                made.Plan.Lines);
-    if (made.Plan.LongLists > 0) std::printf(" or %d", made.Plan.Lines + 1);
-    std::printf(" lines, %d %s of each word; ", made.Plan.Copies, made.Plan.Copies == 1 ? "copy" : "copies");
-    if (made.Spread == 1.0)
-        std::printf("every word is exactly as likely to be drawn as any other\n");
+    if (made.Plan.LongLists == 0)
+        std::printf(TrPlural("%s: %zu word in 30 lists of %d lines", "%s: %zu words in 30 lists of %d lines", count),
+                    folder.c_str(), count, made.Plan.Lines);
     else
-        std::printf("no word is more than %.2f%% more likely to be drawn than another\n", (made.Spread - 1) * 100);
+        std::printf(TrPlural("%s: %zu word in 30 lists of %d or %d lines",
+                             "%s: %zu words in 30 lists of %d or %d lines", count),
+                    folder.c_str(), count, made.Plan.Lines, made.Plan.Lines + 1);
+    std::printf(
+        TrPlural(", %d copy of each word", ", %d copies of each word", static_cast<unsigned long>(made.Plan.Copies)),
+        made.Plan.Copies);
+    std::printf("; %s\n", SpreadText(made.Spread).c_str());
     // What was written is read back as the game reads it.
     FolderCheck check = CheckFolder(folder);
     for (const ListFinding &finding : check.Findings) std::fputs(FindingText(finding).c_str(), stdout);
     if (check.Problems == 0)
-        std::printf("%s: read back as the game reads it, every game plays as meant\n", folder.c_str());
+        std::printf(Tr("%s: read back as the game reads it, every game plays as meant\n"), folder.c_str());
     else
         std::fputs(CheckSummary(folder, check).c_str(), stdout);
     return check.Problems == 0 ? ExitOk : ExitProblems;
@@ -139,9 +153,11 @@ static int Make(const std::string &wordsPath, const std::string &folder)
 
 int main(int argc, char **argv)
 {
+    std::string programFolder = ProgramFolder();
+    UseReadersLanguage(programFolder.empty() ? "" : programFolder + "/" + KALUNDO_LOCALE_FROM_PROGRAM);
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "-h" || command == "--help") {
-        std::fputs(Usage, stdout);
+        std::fputs(Usage(), stdout);
         return ExitOk;
     }
     if (command == "--version") {
@@ -150,6 +166,6 @@ int main(int argc, char **argv)
     }
     if (command == "check" && argc <= 3) return Check(argc == 3 ? argv[2] : GameDataFolder(KALUNDO_DATA_FROM_PROGRAM));
     if (command == "make" && argc == 4) return Make(argv[2], argv[3]);
-    std::fputs(Usage, stderr);
+    std::fputs(Usage(), stderr);
     return ExitUsage;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include "lists/i18n.h"
 #include "lists/lists.h"
 
 namespace {
@@ -172,8 +173,9 @@ bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string 
                 std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
                 shown = hex;
             }
-            *reason = "\"" + shown + "\" is not a letter: the keys have only A to Z (a space or - may stand "
-                                     "between two parts of a word)";
+            *reason = Printed(Tr("\"%s\" is not a letter: the keys have only A to Z (a space or - may stand "
+                                 "between two parts of a word)"),
+                              shown.c_str());
             form->clear();
             return false;
         }
@@ -188,18 +190,18 @@ bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string 
         for (uint32_t c : word)
             if (!IsSpace(c) && !IsIgnored(c)) blank = false;
         if (blank) return true;
-        *reason = "no letter: the word has nothing to guess";
+        *reason = Tr("no letter: the word has nothing to guess");
         return false;
     }
     if (form->size() > 255) {
-        *reason = "longer than the 255 characters the game keeps of a word";
+        *reason = Tr("longer than the 255 characters the game keeps of a word");
         return false;
     }
     bool letterAfterFirst = false;
     for (size_t i = 1; i < form->size(); ++i)
         if ((*form)[i] != '-') letterAfterFirst = true;
     if (!letterAfterFirst) {
-        *reason = "a single letter: the game shows the first letter, so this word would be won without a click";
+        *reason = Tr("a single letter: the game shows the first letter, so this word would be won without a click");
         return false;
     }
     return true;
@@ -256,12 +258,12 @@ MadeLists MakeLists(const std::string &wordFileBytes)
     if (!made.Refused.empty()) return made;
     int count = static_cast<int>(made.Words.size());
     if (count == 0) {
-        made.Error = "the file holds no word";
+        made.Error = Tr("the file holds no word");
         return made;
     }
     if (count > MostWords) {
-        made.Error = "the file holds " + std::to_string(count) + " words: the game's thirty lists hold at most " +
-                     std::to_string(static_cast<int>(MostWords)) + " (200 lines each)";
+        made.Error = Printed(Tr("the file holds %d words: the game's thirty lists hold at most %d (200 lines each)"),
+                             count, static_cast<int>(MostWords));
         return made;
     }
     made.Plan = PlanLists(count, &made.Spread);
@@ -281,6 +283,12 @@ std::string ListFileBytes(const std::vector<std::string> &lines)
     std::string bytes;
     for (const std::string &line : lines) bytes += line + "\r\n";
     return bytes;
+}
+
+std::string SpreadText(double spread)
+{
+    if (spread == 1.0) return Tr("every word is exactly as likely to be drawn as any other");
+    return Printed(Tr("no word is more than %.2f%% more likely to be drawn than another"), (spread - 1) * 100);
 }
 
 bool WriteFolderFile(const std::string &folder, const std::string &name, const std::string &bytes,

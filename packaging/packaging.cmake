@@ -51,8 +51,11 @@ file(RELATIVE_PATH KALUNDO_DATA_FROM_PROGRAM /${KALUNDO_PROGRAM_DIR} /${KALUNDO_
 if(TARGET kalundo_sdl)
   target_compile_definitions(kalundo_sdl PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
 endif()
+# kalundo-lists finds its translations (share/locale) the same way.
+file(RELATIVE_PATH KALUNDO_LOCALE_FROM_PROGRAM /${KALUNDO_PROGRAM_DIR} /${CMAKE_INSTALL_LOCALEDIR})
 if(TARGET kalundo-lists)
-  target_compile_definitions(kalundo-lists PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
+  target_compile_definitions(kalundo-lists PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}"
+    KALUNDO_LOCALE_FROM_PROGRAM="${KALUNDO_LOCALE_FROM_PROGRAM}")
 endif()
 
 # The manual page, the changelog and the metadata carry the version; the

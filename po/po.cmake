@@ -11,6 +11,7 @@
 # sources for a translator. Included from CMakeLists.txt.
 set(KALUNDO_TEXT_DOMAIN kalundo)
 set(KALUNDO_LANGUAGES es)
+target_compile_definitions(kalundo_lists PRIVATE KALUNDO_TEXT_DOMAIN="${KALUNDO_TEXT_DOMAIN}")
 
 find_program(KALUNDO_XGETTEXT xgettext)
 find_program(KALUNDO_MSGFMT msgfmt)

@@ -10,9 +10,10 @@ file(MAKE_DIRECTORY ${WORK})
 set(common --from-code=UTF-8 --add-location=file --package-name=Kalundo --package-version=${VERSION}
   --msgid-bugs-address=${BUGS_ADDRESS} --output=${OUT})
 if(CXX_SOURCES)
-  # Every message is a whole sentence; one with printf directives is checked
-  # as a C format against its translation.
-  execute_process(COMMAND ${XGETTEXT} ${common} --language=C++ --keyword= --keyword=Tr ${CXX_SOURCES}
+  # Every message is a whole sentence (TrPlural: its two English forms); one
+  # with printf directives is checked as a C format against its translation.
+  execute_process(COMMAND ${XGETTEXT} ${common} --language=C++ --keyword= --keyword=Tr --keyword=TrPlural:1,2
+    ${CXX_SOURCES}
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "xgettext failed on the C++ sources")

@@ -3,6 +3,7 @@
 // link, writing the lists into the game's own folder before the game starts.
 #include <cstdio>
 #include <string>
+#include "lists/i18n.h"
 #include "lists/lists.h"
 
 namespace {
@@ -54,7 +55,7 @@ extern "C" const char *KalundoWords(const char *words, int write)
                 if (!problems.empty()) problems += ",";
                 problems += Json(FindingText(finding));
             }
-            check = CheckSummary("The game's folder", folder);
+            check = CheckSummary(Tr("The game's folder"), folder);
             ok = folder.Problems == 0;
         }
     }
@@ -65,16 +66,7 @@ extern "C" const char *KalundoWords(const char *words, int write)
         refused += std::string(refused.empty() ? "" : ",") + "{\"line\":" + std::to_string(word.Line) +
                    ",\"text\":" + Json(word.Text) + ",\"reason\":" + Json(word.Reason) + "}";
     std::string spread;
-    if (made.Refused.empty() && made.Error.empty()) {
-        if (made.Spread == 1.0) {
-            spread = "every word is exactly as likely to be drawn as any other";
-        } else {
-            char text[96];
-            std::snprintf(text, sizeof text, "no word is more than %.2f%% more likely to be drawn than another",
-                          (made.Spread - 1) * 100);
-            spread = text;
-        }
-    }
+    if (made.Refused.empty() && made.Error.empty()) spread = SpreadText(made.Spread);
     Result = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"words\":[" + list + "],\"refused\":[" + refused +
              "],\"error\":" + Json(made.Error) + ",\"spread\":" + Json(spread) + ",\"check\":" + Json(check) +
              ",\"problems\":[" + problems + "]}";

@@ -1,5 +1,6 @@
 # The tests of Kalundo's languages: every message of the sources translated
-# in every catalogue. Included from CMakeLists.txt after po/po.cmake.
+# in every catalogue, and kalundo-lists installed and speaking the reader's
+# language. Included from CMakeLists.txt after the install rules.
 if(EMSCRIPTEN)
   return()
 endif()
@@ -12,3 +13,8 @@ if(TARGET kalundo-pot)
   add_test(NAME i18n.catalogue COMMAND bash ${KALUNDO_I18N_TESTS}/catalogue.sh ${KALUNDO_POT} ${catalogues})
   set_tests_properties(i18n.catalogue PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
 endif()
+
+# kalundo-lists installed and run in Spanish (two character sets) and English.
+add_test(NAME i18n.lists-language COMMAND bash ${KALUNDO_I18N_TESTS}/lists_language.sh)
+set_tests_properties(i18n.lists-language PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77
+  ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/i18n-lists-language;KALUNDO_BUILD=${CMAKE_BINARY_DIR};KALUNDO_DATA=${CMAKE_SOURCE_DIR}/data;CMAKE=${CMAKE_COMMAND}")
