@@ -27,6 +27,14 @@ add_test(NAME null.runs COMMAND bash ${PROJECT_SOURCE_DIR}/tests/null/runs.sh $<
   ${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/test-fixtures/null-runs)
 set_tests_properties(null.runs PROPERTIES TIMEOUT 60)
 
+# The shipped lists are what tools/make_lists.py writes from its themes, spelt
+# by kalundo-lists itself: written again into the build, they are the same bytes.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME lists.shipped-from-themes COMMAND sh -c "rm -rf \"$1\" && \"$2\" \"$3\" --kalundo-lists \"$4\" \
+    --out \"$1\" >/dev/null && for n in $(seq 1 30); do cmp \"$1/LISTE$n.TXT\" \"$5/LISTE$n.TXT\" || exit 1; done" sh
+  ${CMAKE_BINARY_DIR}/test-fixtures/lists-from-themes ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make_lists.py
+  $<TARGET_FILE:kalundo-lists> ${CMAKE_SOURCE_DIR}/data)
+
 # Finds the tones in a sound capture and checks them against a run's tunes.
 add_executable(kalundo-tones tests/window/tones.cpp)
 

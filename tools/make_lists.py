@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
 """Writes the game's 30 word lists, data/LISTE1.TXT .. data/LISTE30.TXT.
 
-Each theme below holds its words in ordinary Spanish spelling. The writer
-turns them into what the game reads: capitals A-Z only (accents and the
-dieresis dropped), one word per line, every line ending in CR LF, nothing
-after the last one. It refuses any word with an N-tilde (those words are
-left out of the lists rather than misspelled), any word outside 3..12
-letters, a duplicate within a theme, and a theme outside 40..200 words.
+Each theme below holds its words in ordinary Spanish spelling. The built
+kalundo-lists turns them into what the game reads (its `make`, so the
+spelling rule is the tool's own: capitals A-Z only, accents and the dieresis
+dropped), one word per line, every line ending in CR LF, nothing after the
+last one. The shipped lists are chosen more strictly than a teacher's: a
+word with an N-tilde is left out rather than played with an N, and the
+writer refuses any word outside 3..12 letters, a word twice within a theme
+(in the game's spelling), and a theme outside 40..200 words.
 
-Run from anywhere: python3 tools/make_lists.py
+Run from anywhere, after building: python3 tools/make_lists.py
+  --kalundo-lists PROGRAM   the tool to spell with (default build/kalundo-lists)
+  --out FOLDER              where to write the lists (default data/)
 """
 
+import argparse
+import os
 import pathlib
+import subprocess
 import sys
-import unicodedata
+import tempfile
 
 MIN_WORDS, MAX_WORDS = 40, 200
 MIN_LETTERS, MAX_LETTERS = 3, 12
@@ -447,44 +454,67 @@ THEMES = [
 ]
 
 
-def game_spelling(word):
-    """The word as the game reads it, or a reason it cannot be used."""
-    if "ñ" in word.lower():
-        raise ValueError("has an N-tilde")
-    plain = "".join(c for c in unicodedata.normalize("NFD", word)
-                    if not unicodedata.combining(c)).upper()
-    if not (plain.isascii() and plain.isalpha()):
-        raise ValueError("has a character outside A-Z")
-    if not MIN_LETTERS <= len(plain) <= MAX_LETTERS:
-        raise ValueError(f"has {len(plain)} letters")
-    return plain
+def spelled(tool, words):
+    """The game's form of each of `words`, in order with repeats dropped, as
+    `kalundo-lists make` writes them; exits with the tool's report when it
+    refuses them."""
+    with tempfile.TemporaryDirectory() as tmp:
+        source = pathlib.Path(tmp) / "words.txt"
+        source.write_text("".join(w + "\n" for w in words), encoding="utf-8")
+        folder = pathlib.Path(tmp) / "lists"
+        env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
+        run = subprocess.run([tool, "make", str(source), str(folder)], env=env,
+                             capture_output=True, text=True, check=False)
+        if run.returncode != 0:
+            return None, run.stderr.strip()
+        lines = []
+        for number in range(1, 31):
+            lines += (folder / f"LISTE{number}.TXT").read_bytes().decode("ascii").split("\r\n")[:-1]
+    # The lists hold the words in turn, every word before any comes again.
+    count = lines.index(lines[0], 1) if lines[0] in lines[1:] else len(lines)
+    return lines[:count], None
 
 
-def build(themes):
+def build(tool, themes):
     """Each theme's words in game spelling; stops at the first faulty word."""
     lists = []
     for number, (theme, text) in enumerate(themes, start=1):
-        words = []
-        for word in text.split():
-            try:
-                plain = game_spelling(word)
-            except ValueError as reason:
-                sys.exit(f"list {number} ({theme}): {word!r} {reason}")
-            if plain in words:
-                sys.exit(f"list {number} ({theme}): {plain} twice")
-            words.append(plain)
+        given = text.split()
+        where = f"list {number} ({theme})"
+        for word in given:
+            if "ñ" in word.lower():
+                sys.exit(f"{where}: {word!r} has an N-tilde, which the board plays as N")
+        words, refusal = spelled(tool, given)
+        if refusal is not None:
+            sys.exit(f"{where}: kalundo-lists refuses it:\n{refusal}")
+        if len(words) != len(given):
+            seen = {}
+            for word in given:
+                plain = spelled(tool, [word])[0][0]
+                if plain in seen:
+                    sys.exit(f"{where}: {seen[plain]!r} and {word!r} are both {plain} in the game's spelling")
+                seen[plain] = word
+        for word, plain in zip(given, words):
+            letters = len(plain.replace("-", ""))
+            if not MIN_LETTERS <= letters <= MAX_LETTERS:
+                sys.exit(f"{where}: {word!r} has {letters} letters")
         if not MIN_WORDS <= len(words) <= MAX_WORDS:
-            sys.exit(f"list {number} ({theme}): {len(words)} words")
+            sys.exit(f"{where}: {len(words)} words")
         lists.append(words)
     return lists
 
 
 def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    parser = argparse.ArgumentParser(description="Writes the game's 30 word lists from their themes.")
+    parser.add_argument("--kalundo-lists", default=str(root / "build" / "kalundo-lists"))
+    parser.add_argument("--out", default=str(root / "data"))
+    args = parser.parse_args()
     if len(THEMES) != 30:
         sys.exit(f"{len(THEMES)} themes, want 30")
-    data = pathlib.Path(__file__).resolve().parent.parent / "data"
+    data = pathlib.Path(args.out)
     data.mkdir(exist_ok=True)
-    for number, words in enumerate(build(THEMES), start=1):
+    for number, words in enumerate(build(args.kalundo_lists, THEMES), start=1):
         path = data / f"LISTE{number}.TXT"
         path.write_bytes("".join(w + "\r\n" for w in words).encode("ascii"))
         print(f"{path.name:12} {len(words):4}  {THEMES[number - 1][0]}")
