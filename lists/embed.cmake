@@ -1,13 +1,13 @@
 # Writes OUTPUT, a C++ source holding the shipped ALPHA.TXT and the five
 # pictures as byte arrays, for kalundo-lists make. Run as
 #   cmake -DDATA=<data folder> -DOUTPUT=<file> -P embed.cmake
-set(files ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe.bmp)
+include(${DATA}/data_files.cmake)
 set(text "// Written by lists/embed.cmake from data/: the files that every folder\n")
 string(APPEND text "// made by kalundo-lists make holds besides its lists.\n")
 string(APPEND text "#include \"lists/shipped.h\"\n\n")
 set(table "")
 set(index 0)
-foreach(file IN LISTS files)
+foreach(file IN LISTS KALUNDO_FIGURE_FILES)
   file(READ ${DATA}/${file} hex HEX)
   string(LENGTH "${hex}" digits)
   math(EXPR size "${digits} / 2")

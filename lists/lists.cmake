@@ -11,15 +11,14 @@ if(EMSCRIPTEN)
   return()
 endif()
 
-# The shipped ALPHA.TXT and pictures, built into the program.
-set(KALUNDO_SHIPPED_FILES ALPHA.TXT tete.bmp corps.bmp bras1.bmp bras2.bmp jambe.bmp)
-list(TRANSFORM KALUNDO_SHIPPED_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE KALUNDO_SHIPPED_PATHS)
+# The shipped ALPHA.TXT and pictures (data/data_files.cmake), built into the program.
+list(TRANSFORM KALUNDO_FIGURE_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE KALUNDO_SHIPPED_PATHS)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/lists/shipped.cpp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/lists
   COMMAND ${CMAKE_COMMAND} -DDATA=${PROJECT_SOURCE_DIR}/data -DOUTPUT=${PROJECT_BINARY_DIR}/lists/shipped.cpp
     -P ${PROJECT_SOURCE_DIR}/lists/embed.cmake
-  DEPENDS ${KALUNDO_SHIPPED_PATHS} ${PROJECT_SOURCE_DIR}/lists/embed.cmake
+  DEPENDS ${KALUNDO_SHIPPED_PATHS} ${PROJECT_SOURCE_DIR}/lists/embed.cmake ${PROJECT_SOURCE_DIR}/data/data_files.cmake
   COMMENT "Building the shipped ALPHA.TXT and pictures into kalundo-lists"
   VERBATIM)
 

@@ -32,8 +32,8 @@ set_tests_properties(null.runs PROPERTIES TIMEOUT 60)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME lists.shipped-from-themes COMMAND sh -c "rm -rf \"$1\" && \"$2\" \"$3\" --kalundo-lists \"$4\" \
     --out \"$1\" >/dev/null && for n in $(seq 1 30); do cmp \"$1/LISTE$n.TXT\" \"$5/LISTE$n.TXT\" || exit 1; done" sh
-  ${CMAKE_BINARY_DIR}/test-fixtures/lists-from-themes ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make_lists.py
-  $<TARGET_FILE:kalundo-lists> ${CMAKE_SOURCE_DIR}/data)
+  ${PROJECT_BINARY_DIR}/test-fixtures/lists-from-themes ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_lists.py
+  $<TARGET_FILE:kalundo-lists> ${PROJECT_SOURCE_DIR}/data)
 
 # Finds the tones in a sound capture and checks them against a run's tunes.
 add_executable(kalundo-tones tests/window/tones.cpp)

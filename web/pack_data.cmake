@@ -1,18 +1,16 @@
-# Packs the game's data files for the page: the files of DATA (the word
-# lists, ALPHA.TXT, the pictures) one after the other into DATA_OUT
-# (kalundo.data), and their table, each file's name and byte range in it,
+# Packs the game's data files for the page: the shipped files of DATA (the
+# word lists, ALPHA.TXT, the pictures, as its data_files.cmake names them) one
+# after the other into DATA_OUT (kalundo.data), and their table, each file's name and byte range in it,
 # into TABLE_OUT, a script the program carries (its --pre-js). Run by the
 # build as
 #   cmake -DDATA=data -DDATA_OUT=build-web/kalundo.data -DTABLE_OUT=build-web/kalundo_files.js -P web/pack_data.cmake
-file(GLOB names RELATIVE ${DATA} ${DATA}/*)
+include(${DATA}/data_files.cmake)
+set(names ${KALUNDO_DATA_FILES})
 list(SORT names)
 set(paths "")
 set(entries "")
 set(at 0)
 foreach(name IN LISTS names)
-  if(IS_DIRECTORY ${DATA}/${name})
-    continue()
-  endif()
   if(NOT name MATCHES "^[A-Za-z0-9._-]+$")
     message(FATAL_ERROR "${DATA}/${name}: a data file's name is letters, digits, '.', '_' and '-'")
   endif()

@@ -4,7 +4,6 @@
 # file, kalundo.html, that also opens straight from the disk. Included from
 # CMakeLists.txt, which stops after it.
 
-file(GLOB KALUNDO_DATA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
 set(KALUNDO_WEB_LINK_OPTIONS
   # Waits and the wait for a click hand the thread back to the browser.
   -sASYNCIFY
@@ -48,7 +47,7 @@ set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/kalundo.data ${PROJECT_BINARY_DIR}/kalundo_files.js
   COMMAND ${CMAKE_COMMAND} -DDATA=${PROJECT_SOURCE_DIR}/data -DDATA_OUT=${PROJECT_BINARY_DIR}/kalundo.data
     -DTABLE_OUT=${PROJECT_BINARY_DIR}/kalundo_files.js -P ${PROJECT_SOURCE_DIR}/web/pack_data.cmake
-  DEPENDS ${KALUNDO_DATA_FILES} ${PROJECT_SOURCE_DIR}/web/pack_data.cmake
+  DEPENDS ${KALUNDO_DATA_PATHS} ${PROJECT_SOURCE_DIR}/data/data_files.cmake ${PROJECT_SOURCE_DIR}/web/pack_data.cmake
   COMMENT "Packing the data files into kalundo.data"
   VERBATIM)
 add_custom_target(kalundo-data DEPENDS ${PROJECT_BINARY_DIR}/kalundo.data ${PROJECT_BINARY_DIR}/kalundo_files.js)
@@ -75,11 +74,15 @@ configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/words.js
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.
+set(KALUNDO_EMBED_DATA "")
+foreach(name IN LISTS KALUNDO_DATA_FILES)
+  list(APPEND KALUNDO_EMBED_DATA "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data/${name}@/${name}")
+endforeach()
 add_executable(kalundo-single)
 target_link_libraries(kalundo-single PRIVATE kalundo_web)
-set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_FILES} ${KALUNDO_WEB_LINK_FILES})
+set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${KALUNDO_DATA_PATHS} ${KALUNDO_WEB_LINK_FILES})
 target_link_options(kalundo-single PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sSINGLE_FILE=1
-  --embed-file ${PROJECT_SOURCE_DIR}/data@/)
+  ${KALUNDO_EMBED_DATA})
 add_custom_command(TARGET kalundo-single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_BINARY_DIR}/index.html -DSCRIPT=$<TARGET_FILE:kalundo-single>
     -DWORDS=${PROJECT_SOURCE_DIR}/web/words.js

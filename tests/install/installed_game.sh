@@ -31,7 +31,8 @@ game=$WORK/root$program
 [ -x "$game" ] || fail "no program at $program, which the menu entry starts"
 lists=$(dirname "$game")/kalundo-lists
 [ -x "$lists" ] || fail "no kalundo-lists beside the game at $program"
-diff -r "$KALUNDO_DATA" "$installed" || fail "the installed data are not the shipped data"
+# Every file of data/ but the build's list of them, and nothing else.
+diff -r -x data_files.cmake "$KALUNDO_DATA" "$installed" || fail "the installed data are not the shipped data"
 for file in applications/kalundo.desktop metainfo/kalundo.metainfo.xml man/man6/kalundo.6.gz \
     man/man6/kalundo-lists.6.gz doc/kalundo/copyright \
     icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kalundo.png; do
