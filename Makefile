@@ -181,15 +181,10 @@ EMSDK_ENV          = NODE_PATH=/usr/share/nodejs
 web-deps:
 	$(call install_packages,$(WEB_PACKAGES))
 
-# The glyph encoder runs while building, so it is built for this machine.
-$(WEB_BUILD)/host/glyphenc: tools/glyphenc.cpp tools/glyph_art.h
-	mkdir -p $(WEB_BUILD)/host
-	c++ -std=c++20 -O2 -Wall -Wextra -Werror -I. tools/glyphenc.cpp -o $@
-
+# The glyph encoder runs while building, so the build makes it for this
+# machine (tools/tools.cmake).
 web: web-deps
-	$(MAKE) --no-print-directory $(WEB_BUILD)/host/glyphenc
-	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DKALUNDO_WERROR=ON \
-	  -DKALUNDO_HOST_GLYPHENC=$(abspath $(WEB_BUILD))/host/glyphenc
+	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DKALUNDO_WERROR=ON
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # One folder for any static host, $(WEB_BUILD)/site: the page's files, its

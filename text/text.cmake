@@ -31,8 +31,8 @@ foreach(face IN LISTS KALUNDO_FACES)
   add_custom_command(
     OUTPUT ${generated}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/text
-    COMMAND glyphenc ${art} ${generated} ${name} ${format} ${blank}
-    DEPENDS glyphenc ${art_dependency}
+    COMMAND ${KALUNDO_GLYPHENC} ${art} ${generated} ${name} ${format} ${blank}
+    DEPENDS ${KALUNDO_GLYPHENC_DEPENDS} ${art_dependency}
     COMMENT "Encoding the ${name} glyphs from text/faces/${stem}.glyphs"
     VERBATIM)
   target_sources(kalundo_core PRIVATE ${generated})

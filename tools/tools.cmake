@@ -3,14 +3,26 @@
 # five faces, and the generator of the figure's pictures. Included from
 # CMakeLists.txt before the folders that run them.
 
-# The glyph encoder. A cross build (the browser's) cannot run what it builds:
-# it is handed an encoder built for this machine in KALUNDO_HOST_GLYPHENC.
-if(KALUNDO_HOST_GLYPHENC)
-  add_executable(glyphenc IMPORTED)
-  set_property(TARGET glyphenc PROPERTY IMPORTED_LOCATION ${KALUNDO_HOST_GLYPHENC})
+# The glyph encoder (tools/glyphenc.cmake). A cross build (the browser's)
+# cannot run what it builds: it builds tools/host/, the same encoder for this
+# machine, as a project of its own in host-tools/. KALUNDO_GLYPHENC is the
+# command to run, KALUNDO_GLYPHENC_DEPENDS what a rule running it depends on.
+if(CMAKE_CROSSCOMPILING)
+  include(ExternalProject)
+  set(KALUNDO_GLYPHENC ${PROJECT_BINARY_DIR}/host-tools/glyphenc)
+  ExternalProject_Add(host-tools
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/host
+    BINARY_DIR ${PROJECT_BINARY_DIR}/host-tools
+    CMAKE_ARGS -DKALUNDO_WERROR=${KALUNDO_WERROR}
+    INSTALL_COMMAND ""
+    # Its own build decides whether the encoder is out of date.
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${KALUNDO_GLYPHENC})
+  set(KALUNDO_GLYPHENC_DEPENDS host-tools ${KALUNDO_GLYPHENC})
 else()
-  add_executable(glyphenc tools/glyphenc.cpp)
-  target_include_directories(glyphenc PRIVATE ${PROJECT_SOURCE_DIR})
+  include(tools/glyphenc.cmake)
+  set(KALUNDO_GLYPHENC glyphenc)
+  set(KALUNDO_GLYPHENC_DEPENDS glyphenc)
 endif()
 
 if(EMSCRIPTEN)
