@@ -1,10 +1,14 @@
 // The messages of kalundo-lists and the page's panel in the reader's language:
-// gettext's catalogues on the desktop.
+// gettext's catalogues on the desktop, the same catalogues built into the
+// program in the page.
 #include "lists/i18n.h"
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
-#ifndef __EMSCRIPTEN__
+#include <cstring>
+#ifdef __EMSCRIPTEN__
+#include "lists/catalogue.h"
+#else
 #include <libintl.h>
 #endif
 
@@ -14,10 +18,41 @@
 #endif
 
 #ifdef __EMSCRIPTEN__
-// The page speaks English until its table of translations is built in.
+// The catalogues built into the page's program (po/panel_catalogues.cmake).
+extern const EmbeddedCatalogue EmbeddedCatalogues[];
+extern const int EmbeddedCatalogueCount;
+
+// The page's language; null for English, the messages as written.
+static const EmbeddedCatalogue *PageCatalogue = nullptr;
+
+extern "C" void KalundoSetLanguage(const char *code)
+{
+    PageCatalogue = nullptr;
+    if (!code) return;
+    for (int i = 0; i < EmbeddedCatalogueCount; ++i) {
+        size_t length = std::strlen(EmbeddedCatalogues[i].Language);
+        // "es", "es-MX", "es_ES": the language, whatever its region.
+        if (std::strncmp(code, EmbeddedCatalogues[i].Language, length) == 0 &&
+            (code[length] == 0 || code[length] == '-' || code[length] == '_'))
+            PageCatalogue = &EmbeddedCatalogues[i];
+    }
+}
+
 void UseReadersLanguage(const std::string &) {}
-const char *Tr(const char *msgid) { return msgid; }
-const char *TrPlural(const char *singular, const char *plural, unsigned long n) { return n == 1 ? singular : plural; }
+
+const char *Tr(const char *msgid)
+{
+    const char *translation =
+        PageCatalogue ? CatalogueTranslation(PageCatalogue->Bytes, PageCatalogue->Size, msgid, 1) : nullptr;
+    return translation ? translation : msgid;
+}
+
+const char *TrPlural(const char *singular, const char *plural, unsigned long n)
+{
+    const char *translation =
+        PageCatalogue ? CatalogueTranslation(PageCatalogue->Bytes, PageCatalogue->Size, singular, n) : nullptr;
+    return translation ? translation : n == 1 ? singular : plural;
+}
 #else
 // gettext converts each translation to the character set of the reader's
 // locale (LC_CTYPE), so a Latin-1 terminal gets Latin-1.

@@ -13,6 +13,15 @@
 // share/locale), converted to the character set of the reader's locale.
 void UseReadersLanguage(const std::string &localeFolder);
 
+// The page's language, in the page's program only: called by the page
+// (web/, as the module's exported _KalundoSetLanguage) with the language it
+// speaks, "es" or "en" (a region after "-" is ignored), before it asks the
+// panel's KalundoWords and whenever the player switches. A language without a
+// catalogue built in is English, the messages as written.
+#ifdef __EMSCRIPTEN__
+extern "C" void KalundoSetLanguage(const char *code);
+#endif
+
 // Called for every message kalundo-lists or the page's panel shows, with the
 // message as written in English (`msgid`, UTF-8, a whole sentence, its
 // placeholders as printf's); gives it in the reader's language, or `msgid`

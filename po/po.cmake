@@ -7,6 +7,8 @@
 #                                      to share/locale/LL/LC_MESSAGES
 #   po/kalundo.pot                     the template of every message in the
 #                                      sources (target kalundo-pot)
+#   po/panel_catalogues.cpp            in the page's build: the panel's messages
+#                                      compiled, built into the page's program
 # and `make po` (target kalundo-po-update) brings po/LL.po up to date with the
 # sources for a translator. Included from CMakeLists.txt.
 set(KALUNDO_TEXT_DOMAIN kalundo)
@@ -55,7 +57,35 @@ if(KALUNDO_XGETTEXT)
   endif()
 endif()
 
+# The page's program carries the catalogues of the panel's messages (the
+# C++ ones of lists/ and hosts/web/ but kalundo-lists' main), compiled, for
+# KalundoSetLanguage.
 if(EMSCRIPTEN)
+  if(NOT KALUNDO_XGETTEXT OR NOT KALUNDO_MSGMERGE OR NOT KALUNDO_MSGFMT)
+    message(FATAL_ERROR "the page's translations need gettext (apt-get install gettext)")
+  endif()
+  set(panel_pot ${PROJECT_BINARY_DIR}/po/panel.pot)
+  set(panel_catalogues ${PROJECT_BINARY_DIR}/po/panel_catalogues.cpp)
+  # kalundo-lists' own command line (its help, its summaries) is not the panel's.
+  set(panel_sources ${KALUNDO_MESSAGE_SOURCES})
+  list(REMOVE_ITEM panel_sources lists/main.cpp)
+  set(panel_po)
+  foreach(language IN LISTS KALUNDO_LANGUAGES)
+    list(APPEND panel_po ${PROJECT_SOURCE_DIR}/po/${language}.po)
+  endforeach()
+  add_custom_command(OUTPUT ${panel_catalogues}
+    COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${KALUNDO_XGETTEXT} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DWORK=${PROJECT_BINARY_DIR}/po/panel -DOUT=${panel_pot} -DVERSION=${PROJECT_VERSION}
+      -DBUGS_ADDRESS=maintainers@users.noreply.c-seed-9bbab84e.example
+      "-DCXX_SOURCES=${panel_sources}" -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
+    COMMAND ${CMAKE_COMMAND} -DMSGMERGE=${KALUNDO_MSGMERGE} -DMSGFMT=${KALUNDO_MSGFMT} -DTEMPLATE=${panel_pot}
+      -DPO_DIR=${PROJECT_SOURCE_DIR}/po -DWORK=${PROJECT_BINARY_DIR}/po/panel "-DLANGUAGES=${KALUNDO_LANGUAGES}"
+      -DOUT=${panel_catalogues} -P ${PROJECT_SOURCE_DIR}/po/panel_catalogues.cmake
+    DEPENDS ${message_paths} ${panel_po} ${PROJECT_SOURCE_DIR}/po/pot.cmake
+      ${PROJECT_SOURCE_DIR}/po/panel_catalogues.cmake
+    COMMENT "Building the panel's translations into the page's program"
+    VERBATIM)
+  target_sources(kalundo_lists PRIVATE ${panel_catalogues})
   return()
 endif()
 

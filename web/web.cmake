@@ -15,8 +15,9 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # The page starts the game when the player clicks its cover.
   -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
-  # The "Your words" panel (web/words.js) calls KalundoWords before the game starts.
-  "-sEXPORTED_FUNCTIONS=[_main,_KalundoWords,_malloc,_free]"
+  # The "Your words" panel (web/words.js) calls KalundoWords before the game starts,
+  # after the page has set its language with KalundoSetLanguage.
+  "-sEXPORTED_FUNCTIONS=[_main,_KalundoWords,_KalundoSetLanguage,_malloc,_free]"
   # The program is a function the page calls for each run: "Play again" is
   # a fresh instance from the files the page already holds.
   -sMODULARIZE=1

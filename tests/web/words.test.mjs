@@ -141,3 +141,50 @@ test('a refused word is shown in the panel with its line, and the game waits', {
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// What gettext says for `msgid` in `language` from the catalogues the desktop
+// build compiles from the same po/LL.po: the independent reading of them.
+function gettextSays(language, msgid) {
+  const said = spawnSync('gettext', ['-d', 'kalundo', '--', msgid], {
+    encoding: 'utf8', timeout: 10000,
+    env: { PATH: process.env.PATH, LC_ALL: 'C.UTF-8', LANGUAGE: language,
+      TEXTDOMAINDIR: path.join(path.dirname(web.env('KALUNDO_LISTS')), 'locale') },
+  });
+  assert.equal(said.status, 0, said.stderr);
+  return said.stdout;
+}
+
+test('the panel\'s messages follow the language the page sets, as gettext says them', { timeout: 60000 }, async () => {
+  const page = await web.openPage(browser, Size);
+  await page.goto(`${site.url}index.html?seed=${Seed}`);
+  await waitForCover(page);
+  // A run of the program of its own, asked as the panel asks it, in each
+  // language the page may set (a region is the language's; a language with
+  // no catalogue is English).
+  const answers = await page.evaluate(async (codes) => {
+    const module = await window.Kalundo({});
+    const pass = (text, call) => {
+      const size = module.lengthBytesUTF8(text) + 1, at = module._malloc(size);
+      module.stringToUTF8(text, at, size);
+      const result = call(at);
+      module._free(at);
+      return result;
+    };
+    const said = {};
+    for (const code of codes) {
+      pass(code, (at) => module._KalundoSetLanguage(at));
+      const refused = JSON.parse(module.UTF8ToString(pass('gato\n4x4\n', (at) => module._KalundoWords(at, 0))));
+      const made = JSON.parse(module.UTF8ToString(pass('gato\nperro\n', (at) => module._KalundoWords(at, 0))));
+      said[code] = { reason: refused.refused[0].reason, spread: made.spread };
+    }
+    return said;
+  }, ['es', 'en', 'es-MX', 'fr']);
+  const reason = '"%s" is not a letter: the keys have only A to Z (a space or - may stand between two parts of a word)';
+  const spread = 'every word is exactly as likely to be drawn as any other';
+  const spanish = { reason: gettextSays('es', reason).replace('%s', '4'), spread: gettextSays('es', spread) };
+  const english = { reason: reason.replace('%s', '4'), spread };
+  assert.notDeepEqual(spanish, english);
+  assert.deepEqual(answers, { es: spanish, en: english, 'es-MX': spanish, fr: english });
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
