@@ -301,7 +301,10 @@ FolderCheck CheckFolder(const std::string &folder)
 std::string FindingText(const ListFinding &finding)
 {
     std::string where = finding.File;
-    if (finding.Line > 0) where += ":" + std::to_string(finding.Line);
+    if (finding.Line > 0) {
+        where += ':';
+        where += std::to_string(finding.Line);
+    }
     const char *format = finding.Problem ? Tr("%s: %s\n    mend: %s\n") : Tr("%s: note: %s\n    mend: %s\n");
     return Printed(format, where.c_str(), finding.What.c_str(), finding.Mend.c_str());
 }
