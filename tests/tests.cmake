@@ -106,6 +106,14 @@ if(X11_FOUND)
     endforeach()
   endforeach()
 
+  # SIGTERM and SIGHUP (a session that logs out) during the title tune end
+  # the run as closing the window does.
+  foreach(signal TERM HUP)
+    add_test(NAME window.sig${signal}-in-title-tune COMMAND bash ${KALUNDO_WINDOW_DIR}/close.sh 500 dummy ${signal})
+    set_tests_properties(window.sig${signal}-in-title-tune PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-sig${signal};ASAN_OPTIONS=detect_leaks=0")
+  endforeach()
+
   # A sound device that stops taking samples (a FIFO whose reader is
   # stopped): clicks are still taken, the waits keep their wall-clock length,
   # and closing, SIGTERM and the end key's shutdown end the run with status 0

@@ -35,7 +35,7 @@ set(KALUNDO_WEB_LINK_FILES ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js ${PROJECT
 # "Your words" panel's entry point, over the checks and the making of kalundo-lists.
 file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp)
 add_library(kalundo_web OBJECT ${KALUNDO_WEB_SOURCES})
-target_link_libraries(kalundo_web PUBLIC kalundo_lists kalundo_core)
+target_link_libraries(kalundo_web PUBLIC kalundo_lists kalundo_core kalundo_host_common)
 
 # The program of the page, kalundo.js and kalundo.wasm; its data files are
 # read from the current directory of the run, where kalundo.data unpacks them.

@@ -33,8 +33,8 @@ bool ScreenPixelAt(int wx, int wy, uint16_t *x, uint16_t *y);
 // event when there is none (0: only what is there; -1: no limit); then shows
 // the screen if it changed.
 void PumpEvents(int timeoutMs);
-// Once SDL is up, before any other thread starts: SIGTERM and SIGINT are
-// taken by a thread of their own and become SDL's quit event.
+// Once SDL is up, before any other thread starts: the quit signals (SIGTERM,
+// SIGINT, SIGHUP) are taken by a thread of their own and become SDL's quit event.
 void StartSignalThread();
 // After an error stop: shows the screen until the player closes the window,
 // presses a key or clicks.

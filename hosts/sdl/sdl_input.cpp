@@ -1,9 +1,10 @@
 // The SDL host's input: left-button presses and typed keys from SDL's event
 // queue posted into the device's press queue, the window's own events (close,
-// resize, expose, F11), SIGTERM and SIGINT, the mouse cursor, and the wait
+// resize, expose, F11), the quit signals, the mouse cursor, and the wait
 // for a click.
 #include <pthread.h>
 #include <csignal>
+#include "hosts/common/quit_signals.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host.h"
 #include "platform/press_queue.h"
@@ -61,15 +62,8 @@ void PumpEvents(int timeoutMs)
     PresentIfChanged();
 }
 
-static void QuitSignals(sigset_t *signals)
-{
-    sigemptyset(signals);
-    sigaddset(signals, SIGTERM);
-    sigaddset(signals, SIGINT);
-}
-
-// The signal thread: each SIGTERM or SIGINT becomes SDL's quit event, which
-// wakes the event wait at once however long it was going to sleep, and ends
+// The signal thread: each quit signal (SIGTERM, SIGINT, SIGHUP) becomes
+// SDL's quit event, which wakes the event wait at once however long it was going to sleep, and ends
 // the run as closing the window does.
 static void *TakeQuitSignals(void *)
 {
@@ -94,9 +88,8 @@ void StartSignalThread()
     // thread and in every thread started from it later (the audio thread
     // among them) and taken by a thread of their own. Without that thread
     // they go back to SDL's handler.
-    sigset_t signals, previous;
-    QuitSignals(&signals);
-    pthread_sigmask(SIG_BLOCK, &signals, &previous);
+    sigset_t previous;
+    BlockQuitSignals(&previous);
     pthread_t thread;
     if (pthread_create(&thread, nullptr, TakeQuitSignals, nullptr) != 0) {
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -136,7 +129,7 @@ void HostAwaitInput()
     // on the event queue with no time limit, and the speaker rests, so waiting
     // for a click costs no processor time. Whatever must end the wait arrives
     // as an event: a press or a key, a mouse move, an expose or a resize, the
-    // window closed, SIGTERM or SIGINT (from the signal thread). A stuck
+    // window closed, a quit signal (from the signal thread). A stuck
     // sound device needs no watching meanwhile: the next wait finds it.
     LetSpeakerRest();
     PumpEvents(0);

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include "hosts/common/quit_signals.h"
+#include "hosts/common/sample_clock.h"
+#include "hosts/common/wall_wait.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/timer.h"
 
@@ -44,8 +47,7 @@ static std::atomic<int64_t> SamplesRendered;    // the callback's position
 static std::atomic<bool> RestAllowed;           // set by the game, cleared by WakeSpeaker
 static std::atomic<bool> Resting;               // the callback is resting now
 static SDL_sem *WakeUp;                         // posted to end a rest
-static int64_t TimelineSample;                  // the game's position on the audio clock
-static uint32_t TimelineRemainder;              // sub-sample rest of the waits, in 1/1000 samples
+static SampleClock Timeline;                    // the game's position on the audio clock
 static bool SpeakerOn;                          // the game's last tone change was a Sound
 static int64_t SeenRendered;                    // the callback's position as the game last saw it change
 static uint64_t SeenAtMs;                       // when, in SDL ticks
@@ -117,16 +119,13 @@ void OpenSpeaker()
     want.channels = 1;
     want.samples = AudioChunk;
     want.callback = RenderAudio;
-    // The audio thread inherits this thread's signal mask: SIGTERM and SIGINT
+    // The audio thread inherits this thread's signal mask: the quit signals
     // are blocked there (as they already are when the signal thread runs),
     // so they never go to the audio thread, which a stuck device may hold,
     // but to the signal thread or, without it, to the game's own thread,
     // whose wait for input they cut short.
-    sigset_t quitSignals, previous;
-    sigemptyset(&quitSignals);
-    sigaddset(&quitSignals, SIGTERM);
-    sigaddset(&quitSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
+    sigset_t previous;
+    BlockQuitSignals(&previous);
     AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (!AudioDevice) return;
@@ -163,14 +162,7 @@ static void WakeSpeaker()
 // The game's audio clock catches up with the callback when it fell behind
 // (the game was waiting for a click, or drawing), so that nothing is queued
 // in the past.
-static void CatchUpTimeline()
-{
-    int64_t rendered = SamplesRendered.load(std::memory_order_acquire);
-    if (TimelineSample < rendered) {
-        TimelineSample = rendered;
-        TimelineRemainder = 0;
-    }
-}
+static void CatchUpTimeline() { CatchUpSampleClock(&Timeline, SamplesRendered.load(std::memory_order_acquire), 0); }
 
 static void QueueTone(uint16_t frequency)
 {
@@ -186,7 +178,7 @@ static void QueueTone(uint16_t frequency)
     uint32_t head = ToneHead.load(std::memory_order_relaxed);
     uint32_t room = ToneQueueSize - (head - ToneTail.load(std::memory_order_acquire));
     if (room >= (frequency ? 2u : 1u)) {
-        ToneQueue[head % ToneQueueSize] = {TimelineSample, frequency};
+        ToneQueue[head % ToneQueueSize] = {Timeline.Sample, frequency};
         ToneHead.store(head + 1, std::memory_order_release);
     }
     // Queued first, then woken: a resting callback plays the tone from the
@@ -200,8 +192,8 @@ void NoSound() { QueueTone(0); }
 // Waits on the event queue until SDL tick `deadline` (ms): the wall clock.
 static void WaitUntilTick(uint64_t deadline)
 {
-    for (uint64_t now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64())
-        PumpEvents(static_cast<int>(deadline - now));
+    WaitUntilWall(
+        static_cast<double>(deadline), [] { return static_cast<double>(SDL_GetTicks64()); }, PumpEvents);
 }
 
 void WaitMs(uint16_t ms)
@@ -217,17 +209,14 @@ void WaitMs(uint16_t ms)
         // exactly its waits. A silent wait counts from now.
         WakeSpeaker();
         if (!SpeakerOn) CatchUpTimeline();
-        uint64_t exact = static_cast<uint64_t>(ms) * AudioRate + TimelineRemainder;
-        TimelineSample += static_cast<int64_t>(exact / 1000);
-        TimelineRemainder = static_cast<uint32_t>(exact % 1000);
-        while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample - AudioLead) {
+        AdvanceSampleClock(&Timeline, ms, AudioRate);
+        while (SamplesRendered.load(std::memory_order_acquire) < Timeline.Sample - AudioLead) {
             if (SpeakerStalled()) {
                 // The device has stopped: the wait keeps its length on the
                 // wall clock, and the audio clock goes on from where the
                 // device stands, so the game never waits for what it missed.
                 WaitUntilTick(wallDeadline);
-                TimelineSample = SamplesRendered.load(std::memory_order_acquire);
-                TimelineRemainder = 0;
+                SetSampleClock(&Timeline, SamplesRendered.load(std::memory_order_acquire));
                 return;
             }
             PumpEvents(1);
@@ -292,7 +281,7 @@ void LetSpeakerFinish()
 {
     if (!AudioDevice) return;
     uint64_t giveUp = SDL_GetTicks64() + 200;
-    while (SamplesRendered.load(std::memory_order_acquire) < TimelineSample && !SpeakerStalled() &&
+    while (SamplesRendered.load(std::memory_order_acquire) < Timeline.Sample && !SpeakerStalled() &&
            SDL_GetTicks64() < giveUp)
         SDL_Delay(1);
 }

@@ -9,6 +9,8 @@
 // next tone once it runs again.
 #include <emscripten.h>
 #include <cstdint>
+#include "hosts/common/sample_clock.h"
+#include "hosts/common/wall_wait.h"
 #include "hosts/web/web_host.h"
 #include "platform/timer.h"
 
@@ -45,8 +47,7 @@ void JsAudioClose();
 static bool AudioTried;
 static bool AudioLive;               // the waits follow the audio clock
 static double AudioRate;             // samples per second while AudioLive
-static int64_t TimelineSample;       // the game's place on the audio clock
-static uint32_t TimelineRemainder;   // sub-sample rest of the waits, in 1/1000 samples
+static SampleClock Timeline;         // the game's place on the audio clock
 static int64_t AudioGuard;           // how far ahead of the clock a change is safe to schedule
 static int64_t AudioLead;            // how far ahead of the speaker a wait may end
 static bool Sounding, StopPending;
@@ -80,8 +81,8 @@ static bool SleepUntilSample(int64_t sample, double giveUpMs)
 
 static void SleepUntilWall(double deadlineMs)
 {
-    for (double now = emscripten_get_now(); now < deadlineMs; now = emscripten_get_now())
-        emscripten_sleep(static_cast<unsigned>(deadlineMs - now) + 1);
+    WaitUntilWall(deadlineMs, [] { return emscripten_get_now(); },
+                  [](int ms) { emscripten_sleep(static_cast<unsigned>(ms)); });
 }
 
 // The speaker goes silent and the waits go on the wall clock: the game goes
@@ -103,8 +104,7 @@ static bool JoinAudio()
     AudioRate = rate;
     AudioGuard = static_cast<int64_t>(AudioRate * 0.005);  // 5 ms
     AudioLead = static_cast<int64_t>(AudioRate * 0.04);    // 40 ms
-    TimelineSample = AudioNow();
-    TimelineRemainder = 0;
+    SetSampleClock(&Timeline, AudioNow());
     Sounding = StopPending = false;
     AudioLive = true;
     JsAudioResumed();
@@ -134,11 +134,7 @@ static void OpenAudio()
 // the game was, and nothing is added to it.
 static void CatchUpTimeline(int64_t guard)
 {
-    int64_t now = AudioNow();
-    if (TimelineSample < now + guard) {
-        TimelineSample = now + guard;
-        TimelineRemainder = 0;
-    }
+    CatchUpSampleClock(&Timeline, AudioNow(), guard);
 }
 
 // A NoSound is held back until the game's place on the clock moves on: a tone
@@ -172,15 +168,15 @@ static void QueueTone(uint16_t frequency)
     OpenAudio();
     if (!SpeakerHeard()) return;
     CatchUpTimeline(frequency && !Sounding && !StopPending ? AudioGuard : 0);
-    if (StopPending && StopAt != TimelineSample) FlushStop();
+    if (StopPending && StopAt != Timeline.Sample) FlushStop();
     if (frequency) {
-        JsAudioPitch(static_cast<double>(TimelineSample), frequency);
-        if (!Sounding && !StopPending) JsAudioGate(static_cast<double>(TimelineSample), 1);
+        JsAudioPitch(static_cast<double>(Timeline.Sample), frequency);
+        if (!Sounding && !StopPending) JsAudioGate(static_cast<double>(Timeline.Sample), 1);
         StopPending = false;
         Sounding = true;
     } else if (Sounding) {
         StopPending = true;
-        StopAt = TimelineSample;
+        StopAt = Timeline.Sample;
         Sounding = false;
     }
 }
@@ -195,10 +191,8 @@ void WaitMs(uint16_t ms)
     if (AudioLive) {
         CatchUpTimeline(0);
         FlushStop();
-        uint64_t exact = static_cast<uint64_t>(ms) * static_cast<uint64_t>(AudioRate) + TimelineRemainder;
-        TimelineSample += static_cast<int64_t>(exact / 1000);
-        TimelineRemainder = static_cast<uint32_t>(exact % 1000);
-        if (SleepUntilSample(TimelineSample - AudioLead, wallDeadline + 100)) return;
+        AdvanceSampleClock(&Timeline, ms, static_cast<uint32_t>(AudioRate));
+        if (SleepUntilSample(Timeline.Sample - AudioLead, wallDeadline + 100)) return;
         DropAudio();
     }
     SleepUntilWall(wallDeadline);
@@ -209,7 +203,7 @@ void WaitMs(uint16_t ms)
 void LetSpeakerFinish()
 {
     FlushStop();
-    if (AudioLive && !SleepUntilSample(TimelineSample, emscripten_get_now() + 200)) DropAudio();
+    if (AudioLive && !SleepUntilSample(Timeline.Sample, emscripten_get_now() + 200)) DropAudio();
 }
 
 void SetUpSpeaker() { JsAudioSetUp(); }
