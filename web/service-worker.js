@@ -4,7 +4,10 @@
 // so a new build is a new worker: it fetches the new files into a cache of
 // its own, takes over once the page that found it has loaded all its files
 // (it asks with "take-over"), and deletes the caches of older builds; the
-// next load of the page then gets the new files, all of them together.
+// next load of the page then gets the new files, all of them together. A
+// page of an older build that is still open may yet ask for its own "Your
+// words" panel (words-HASH.js, named by its content): the new worker keeps
+// the older builds' panels, so that page gets the panel of its own build.
 const Version = 'kalundo-@KALUNDO_VERSION@';
 const Files = [@KALUNDO_FILES@];
 
@@ -18,19 +21,38 @@ self.addEventListener('message', (event) => {
   if (event.data === 'take-over') self.skipWaiting();
 });
 
+const Panel = /^words-[0-9a-f]{16}\.js$/;
+
+// The panels of the older builds' caches, moved into this build's.
+async function keepPanels(older) {
+  const cache = await caches.open(Version);
+  for (const name of older) {
+    const old = await caches.open(name);
+    for (const request of await old.keys()) {
+      const file = new URL(request.url).pathname.split('/').pop();
+      if (Panel.test(file) && !(await cache.match(request))) await cache.put(request, await old.match(request));
+    }
+  }
+}
+
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name.startsWith('kalundo-') && name !== Version).map((name) => caches.delete(name))))
+    .then(async (names) => {
+      const older = names.filter((name) => name.startsWith('kalundo-') && name !== Version);
+      await keepPanels(older);
+      await Promise.all(older.map((name) => caches.delete(name)));
+    })
     .then(() => self.clients.claim()));
 });
 
 // The page's own files come from the cache (the page's address with or
-// without index.html, whatever its query); anything else goes to the network.
+// without index.html, whatever its query), and so do the older builds'
+// panels; anything else goes to the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   const url = new URL(event.request.url), scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   const file = url.pathname.slice(scope.pathname.length) || 'index.html';
-  if (!Files.includes(file)) return;
+  if (!Files.includes(file) && !Panel.test(file)) return;
   event.respondWith(caches.open(Version).then((cache) => cache.match(file)).then((kept) => kept || fetch(event.request)));
 });

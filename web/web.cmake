@@ -57,21 +57,49 @@ set_property(TARGET kalundo-web APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DI
   ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js ${KALUNDO_WEB_LINK_FILES})
 target_link_options(kalundo-web PRIVATE ${KALUNDO_WEB_LINK_OPTIONS} -sFILESYSTEM=0
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/hosts/web/data_files.js" "SHELL:--pre-js ${PROJECT_BINARY_DIR}/kalundo_files.js")
-# The page, with the letters of its own text written in (tools/cover_font.sh)
-# and the names it shares with the host's JavaScript.
-file(READ ${PROJECT_SOURCE_DIR}/web/cover_font.b64 COVER_FONT)
-string(REGEX REPLACE "[\r\n]" "" COVER_FONT "${COVER_FONT}")
-file(READ ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js KALUNDO_NAMES)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/cover_font.b64
-  ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js)
-configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html @ONLY)
+# The "Your words" panel's script, named by its content: a page asks for the
+# panel of its own build, which the service worker keeps past a new build's
+# arrival (web/service-worker.js), and never gets another build's.
+file(SHA256 ${PROJECT_SOURCE_DIR}/web/words.js words_sum)
+string(SUBSTRING ${words_sum} 0 16 words_sum)
+set(KALUNDO_WORDS_FILE words-${words_sum}.js)
+file(GLOB old_words ${PROJECT_BINARY_DIR}/words-*.js)
+list(REMOVE_ITEM old_words ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE})
+if(old_words)
+  file(REMOVE ${old_words})
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE} COPYONLY)
+# The page's strings in every language, from the catalogues (po/LL.po), for
+# the messages its scripts say.
+find_program(KALUNDO_PYTHON NAMES python3 REQUIRED)
+file(GLOB KALUNDO_CATALOGUE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+set(KALUNDO_PAGE_SCRIPTS ${PROJECT_SOURCE_DIR}/web/index.html)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/page_strings.js
+  COMMAND ${KALUNDO_PYTHON} ${PROJECT_SOURCE_DIR}/web/page_strings.py ${PROJECT_BINARY_DIR}/page_strings.js
+    ${KALUNDO_PAGE_SCRIPTS} -- ${KALUNDO_CATALOGUE_FILES}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/page_strings.py ${KALUNDO_PAGE_SCRIPTS} ${KALUNDO_CATALOGUE_FILES}
+  COMMENT "Writing the page's strings from the catalogues"
+  VERBATIM)
+# The page, once the program is linked (web/page.cmake): with the letters of
+# its own text (tools/cover_font.sh), the names it shares with the host's
+# JavaScript, its strings, the panel's name and the sizes of its files.
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/index.html -DOUT=${PROJECT_BINARY_DIR}/index.html
+    -DFONT=${PROJECT_SOURCE_DIR}/web/cover_font.b64 -DNAMES=${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
+    -DSTRINGS=${PROJECT_BINARY_DIR}/page_strings.js -DWORDS_FILE=${KALUNDO_WORDS_FILE}
+    -DFOLDER=${PROJECT_BINARY_DIR} "-DSIZED=kalundo.wasm;kalundo.data" -P ${PROJECT_SOURCE_DIR}/web/page.cmake
+  DEPENDS kalundo-web kalundo-data ${PROJECT_BINARY_DIR}/page_strings.js ${PROJECT_SOURCE_DIR}/web/page.cmake
+    ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/cover_font.b64
+    ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
+  COMMENT "Writing the page index.html"
+  VERBATIM)
+add_custom_target(kalundo-page ALL DEPENDS ${PROJECT_BINARY_DIR}/index.html)
 # The page's icon, and the manifest with its icons for installing the page.
 set(KALUNDO_PAGE_ICONS kalundo-32.png kalundo-192.png kalundo-512.png kalundo-maskable-512.png)
 foreach(icon IN LISTS KALUNDO_PAGE_ICONS)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/${icon} ${PROJECT_BINARY_DIR}/${icon} COPYONLY)
 endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/web/kalundo.webmanifest ${PROJECT_BINARY_DIR}/kalundo.webmanifest COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/words.js COPYONLY)
 
 # One file: the program with its WebAssembly and its data files inside,
 # written into the page in place of the script it loads.
@@ -92,10 +120,11 @@ add_custom_command(TARGET kalundo-single POST_BUILD
   VERBATIM)
 set_property(TARGET kalundo-single APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/index.html
   ${PROJECT_SOURCE_DIR}/web/words.js)
+add_dependencies(kalundo-single kalundo-page)
 
 # The service worker that keeps the page's files for playing offline, its
 # version named from their content (web/service_worker.cmake).
-set(KALUNDO_PAGE_FILES index.html words.js kalundo.js kalundo.wasm kalundo.data kalundo.webmanifest ${KALUNDO_PAGE_ICONS})
+set(KALUNDO_PAGE_FILES index.html ${KALUNDO_WORDS_FILE} kalundo.js kalundo.wasm kalundo.data kalundo.webmanifest ${KALUNDO_PAGE_ICONS})
 list(TRANSFORM KALUNDO_PAGE_FILES PREPEND ${PROJECT_BINARY_DIR}/ OUTPUT_VARIABLE KALUNDO_PAGE_PATHS)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_BINARY_DIR} "-DFILES=${KALUNDO_PAGE_FILES}"
@@ -106,6 +135,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/service-worker.js
   COMMENT "Writing the service worker for this build's page"
   VERBATIM)
 add_custom_target(kalundo-worker ALL DEPENDS ${PROJECT_BINARY_DIR}/service-worker.js)
+add_dependencies(kalundo-worker kalundo-page)
 
 # `make site`: the page's files, the worker among them, in one folder for any
 # static host, with gzip (made by zopfli) and brotli copies beside the large

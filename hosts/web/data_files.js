@@ -30,7 +30,11 @@ var KalundoDataFiles = {
         }
       };
       var loaded = function (buffer) {
-        if (buffer.byteLength !== size) return failed('kalundo.data holds ' + buffer.byteLength + ' bytes, not ' + size);
+        if (buffer.byteLength !== size) {
+          // A damaged or truncated file, not a fault of the browser's.
+          if (Module[KalundoNames.DataDamaged]) Module[KalundoNames.DataDamaged]();
+          return failed('kalundo.data holds ' + buffer.byteLength + ' bytes, not ' + size);
+        }
         var bytes = new Uint8Array(buffer);
         table['files'].forEach(function (entry) {
           var data = bytes.subarray(entry['start'], entry['end']);

@@ -8,8 +8,9 @@ var KalundoNames = {
   Context: 'kalundoContext',          // the canvas's opaque 2D context, if the page has made it already
   SoundWanted: 'kalundoSoundWanted',  // (): the player's choice of sound, true for on
   SoundState: 'kalundoSoundState',    // (state): "on", "paused" (the browser stopped a wanted sound) or "none" (no WebAudio)
-  Tell: 'kalundoTell',                // (pieces): one message for a screen reader, pieces of text, each {text, spanish}
+  Tell: 'kalundoTell',                // (fact): what happened, for a screen reader (see web_host.js's JsTell)
   Ended: 'kalundoEnded',              // (status, score): the run is over
+  DataDamaged: 'kalundoDataDamaged',  // (): kalundo.data is not the file this program was built with
   // Set by the host, called by the page:
   SoundChanged: 'kalundoSoundChanged' // (): the player turned the sound on or off
 };

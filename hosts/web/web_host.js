@@ -70,6 +70,12 @@ var KalundoWebHost = {
         a.context.resume().catch(function () {});
       }
     },
+    // The bytes of a C string, one character each (the game's letters).
+    bytes: function (at) {
+      var text = '';
+      for (var c = HEAPU8[at]; c; c = HEAPU8[++at]) text += String.fromCharCode(c);
+      return text;
+    },
     // Silences the gain at once.
     hush: function (a) {
       a.gain.gain.cancelScheduledValues(0);
@@ -191,18 +197,17 @@ var KalundoWebHost = {
     if (Module[KalundoNames.Ended]) Module[KalundoNames.Ended](status, score);
   },
 
-  // One message for a screen reader: `text` in English, with the Spanish
-  // words between the bytes 1 and 2.
-  JsTell: function (text) {
+  // One fact for the page's live region (see web_news.cpp), handed to the
+  // page as { what, letter, inWord, word, tried, misses, score, status },
+  // which the page phrases in the player's language.
+  JsTell__deps: ['$KalundoHost'],
+  JsTell: function (what, letter, inWord, word, tried, misses, score, status) {
     var tell = Module[KalundoNames.Tell];
     if (!tell) return;
-    var pieces = [], begin = String.fromCharCode(1), end = String.fromCharCode(2);
-    UTF8ToString(text).trim().split(begin).forEach(function (part, n) {
-      var halves = n > 0 ? part.split(end) : ['', part];
-      if (halves[0]) pieces.push({ text: halves[0], spanish: true });
-      if (halves[1]) pieces.push({ text: halves[1], spanish: false });
+    tell({
+      what: KalundoHost.bytes(what), letter: letter ? String.fromCharCode(letter) : '', inWord: !!inWord,
+      word: KalundoHost.bytes(word), tried: KalundoHost.bytes(tried), misses: misses, score: score, status: status
     });
-    tell(pieces);
   },
 
   // ------------------------------------------------------------ the speaker

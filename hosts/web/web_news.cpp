@@ -1,18 +1,25 @@
 // The browser host's news for a screen reader: what happens in the game, told
-// from the game's own record (Game), never from the screen, to the page's
-// live region (web_host.js's JsTell).
-#include <cstdio>
+// from the game's own record (Game), never from the screen. The host hands
+// the page facts (web_host.js's JsTell): which letter was tried and whether
+// it is in the word, the word so far, the letters tried, the misses, the
+// score, the outcome. The page phrases them in the player's language.
 #include <cstring>
 #include "game/game_state.h"
 #include "hosts/web/web_host.h"
 #include "platform/press_queue.h"
 #include "screen/picking.h"
 
-// One message for a screen reader: `text` in English, with the Spanish words
-// between the bytes 1 and 2.
-extern "C" void JsTell(const char *text);
+// One fact for the page's live region. `what` is "new" (a game begins),
+// "pick" (a letter was tried), "again" (a press on a letter already tried),
+// "won" or "lost" (the game's end), "over" (the run's end) or "stopped" (an
+// error stop). `letter` is the letter picked (0 for none) and `inWord`
+// whether it is in the word; `word` is the word so far, a character a place:
+// the letter where it shows, '_' for a hidden letter, '-' for a dash of the
+// word (at the game's end, the whole word); `tried` the letters tried so far
+// in order; then the misses (0..6), the score and the run's exit status.
+extern "C" void JsTell(const char *what, int letter, int inWord, const char *word, const char *tried, int misses,
+                       int score, int status);
 
-//
 // What a screen reader is told, from the game's own record (Game): a new
 // game with its word so far, each pick, each game's end and the run's end.
 // The game asks for a press at the start of every pick (HostAwaitInput); a
@@ -24,105 +31,40 @@ static uint8_t NewsTriedTold;   // letters of Game.Tried already told
 static bool NewsPressHanded;    // the game took a press at the last query
 static uint16_t NewsPressX, NewsPressY;
 
-struct Speech {
-    char Text[1024];
-    size_t Length;
+// A Str255 as a C string (no byte of the game's strings is 0).
+struct Text {
+    char Chars[256];
 };
 
-static void Say(Speech &speech, const char *text)
+static Text Plain(const Str255 &s)
 {
-    size_t n = std::strlen(text);
-    if (speech.Length + n >= sizeof speech.Text) n = sizeof speech.Text - 1 - speech.Length;
-    std::memcpy(speech.Text + speech.Length, text, n);
-    speech.Length += n;
-    speech.Text[speech.Length] = 0;
+    Text text{};
+    for (int i = 1; i <= s.Length; ++i) text.Chars[i - 1] = static_cast<char>(s.At(i));
+    return text;
 }
 
-static void SayChar(Speech &speech, uint8_t c)
+// The word as the player sees it: a hidden letter '_', a dash of the word
+// '-' (the board shows both as a dash).
+static Text WordSoFar()
 {
-    char text[2] = {static_cast<char>(c), 0};
-    Say(speech, text);
-}
-
-static void SayNumber(Speech &speech, int number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
-    Say(speech, text);
-}
-
-// The word so far, letter by letter: "blank" for a hidden letter.
-static void SayWordSoFar(Speech &speech)
-{
-    Say(speech, "The word: ");
+    Text text{};
     for (int i = 1; i <= Game.Masked.Length; ++i) {
-        if (i > 1) Say(speech, ", ");
         uint8_t shown = Game.Masked.At(i);
         bool hidden = shown == '-' && i <= Game.Secret.Length && Game.Secret.At(i) != '-';
-        if (hidden) Say(speech, "blank");
-        else if (shown == '-') Say(speech, "dash");
-        else SayChar(speech, shown);
+        text.Chars[i - 1] = hidden ? '_' : static_cast<char>(shown);
     }
-    Say(speech, ". ");
+    return text;
 }
 
-static void SayTriedAndMisses(Speech &speech)
+static void Tell(const char *what, uint8_t letter, bool inWord, const Text &word)
 {
-    Say(speech, "Letters tried: ");
-    if (Game.Tried.Length == 0) Say(speech, "none");
-    for (int i = 1; i <= Game.Tried.Length; ++i) {
-        if (i > 1) Say(speech, ", ");
-        SayChar(speech, Game.Tried.At(i));
-    }
-    Say(speech, ". Misses: ");
-    SayNumber(speech, Game.Misses);
-    Say(speech, " of 6.");
-}
-
-static void TellNewGame()
-{
-    Speech speech{};
-    int letters = 0;
-    for (int i = 1; i <= Game.Secret.Length; ++i) letters += Game.Secret.At(i) != '-';
-    Say(speech, "New game: a word of ");
-    SayNumber(speech, letters);
-    Say(speech, letters == 1 ? " letter. " : " letters. ");
-    SayWordSoFar(speech);
-    JsTell(speech.Text);
+    JsTell(what, letter, inWord ? 1 : 0, word.Chars, Plain(Game.Tried).Chars, Game.Misses, Game.Score, 0);
 }
 
 // The latest letter of Game.Tried: in the word or not.
 static void TellPick()
 {
-    Speech speech{};
-    uint8_t letter = Game.Tried.At(Game.Tried.Length);
-    SayChar(speech, letter);
-    Say(speech, Game.Uncovered > 0 ? " is in the word. " : " is not in the word. ");
-    SayWordSoFar(speech);
-    SayTriedAndMisses(speech);
-    JsTell(speech.Text);
-}
-
-static void TellTriedAgain(uint8_t letter)
-{
-    Speech speech{};
-    SayChar(speech, letter);
-    Say(speech, " was already tried. ");
-    SayWordSoFar(speech);
-    SayTriedAndMisses(speech);
-    JsTell(speech.Text);
-}
-
-static void TellGameEnd()
-{
-    Speech speech{};
-    Say(speech, StrEqual(Game.Masked, Game.Secret) ? "You won! " : "You lost. ");
-    Say(speech, "The word was \x01");
-    for (int i = 1; i <= Game.Secret.Length; ++i) SayChar(speech, Game.Secret.At(i));
-    Say(speech, "\x02. Score: ");
-    SayNumber(speech, Game.Score);
-    Say(speech, ".");
-    JsTell(speech.Text);
+    Tell("pick", Game.Tried.At(Game.Tried.Length), Game.Uncovered > 0, WordSoFar());
 }
 
 // Called each time the game asks for a press: a new game, a pick since the
@@ -133,7 +75,7 @@ void NewsAtQuestion()
         NewsInGame = true;
         NewsTriedTold = Game.Tried.Length;
         NewsPressHanded = false;
-        TellNewGame();
+        Tell("new", 0, false, WordSoFar());
         return;
     }
     if (Game.Tried.Length > NewsTriedTold) {
@@ -141,7 +83,7 @@ void NewsAtQuestion()
         TellPick();
     } else if (NewsPressHanded) {
         uint8_t key = KeyAt(NewsPressX, NewsPressY, 0);
-        if (key >= 'A' && key <= 'Z' && StrContains(Game.Tried, key)) TellTriedAgain(key);
+        if (key >= 'A' && key <= 'Z' && StrContains(Game.Tried, key)) Tell("again", key, false, WordSoFar());
     }
     NewsPressHanded = false;
 }
@@ -163,22 +105,12 @@ void NewsAtTone()
         NewsTriedTold = Game.Tried.Length;
         TellPick();
     }
-    TellGameEnd();
+    Tell(won ? "won" : "lost", 0, false, Plain(Game.Secret));
     NewsInGame = false;
 }
 
 // At the end of the run (status 0), or at an error stop.
 void TellRunEnd(int status)
 {
-    Speech speech{};
-    if (status == 0) {
-        Say(speech, "The run is over. Final score: ");
-        SayNumber(speech, Game.Score);
-    } else {
-        Say(speech, "The game has stopped with an error, exit status ");
-        SayNumber(speech, status);
-    }
-    Say(speech, ".");
-    JsTell(speech.Text);
+    JsTell(status == 0 ? "over" : "stopped", 0, 0, "", "", Game.Misses, Game.Score, status);
 }
-

@@ -64,9 +64,12 @@ export async function launch(work, { gesture = false } = {}) {
 // A page of `size` { width, height, ratio } (CSS pixels and device pixel
 // ratio), its errors collected in page.problems.
 // A touch screen (size.touch) is a phone's or a tablet's: touch events, and
-// the page's meta viewport honoured.
-export async function openPage(browser, size) {
+// the page's meta viewport honoured. `languages` are the browser's languages
+// the page sees (navigator.languages), as an Accept-Language list.
+export async function openPage(browser, size, { languages = 'en-US,en' } = {}) {
   const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Network.setUserAgentOverride', { userAgent: await page.browser().userAgent(), acceptLanguage: languages });
   await page.setViewport(viewport(size));
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(error.message));
@@ -333,6 +336,14 @@ export function checkTones(work, capture, tones) {
   fs.writeFileSync(file, capture);
   const run = spawnSync(env('KALUNDO_TONES'), [file, ...tones], { encoding: 'utf8', timeout: 30000 });
   return { ok: run.status === 0, report: run.stdout + run.stderr };
+}
+
+// The name of the "Your words" panel's script in a folder of the page's
+// files (it is named by its content).
+export function wordsFile(folder) {
+  const found = fs.readdirSync(folder).filter((name) => /^words-[0-9a-f]{16}\.js$/.test(name));
+  if (found.length !== 1) throw new Error(`${folder}: not one panel script: ${found.join(' ')}`);
+  return found[0];
 }
 
 export function freshWork(name) {

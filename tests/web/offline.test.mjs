@@ -1,7 +1,9 @@
 // The page as a site serves it (make site): after one visit it plays offline
 // from its service worker's cache; a new build published in its place
-// replaces the cached one, and the old cache is gone; "Play again" on the
-// page the worker served needs no network either. Each test fails on any page
+// replaces the cached one, and the old cache is gone, all but its "Your
+// words" panel, which a page of the old build still open gets (and not the
+// new build's); "Play again" on the page the worker served needs no network
+// either. Each test fails on any page
 // error or console error.
 //   node --test tests/web/offline.test.mjs    (make test-web sets the environment; see lib.mjs)
 import assert from 'node:assert/strict';
@@ -50,22 +52,25 @@ async function freshPage() {
 }
 
 // Waits until the page's service worker is active, controls the page and
-// keeps every file of `version` in its cache, and no other cache is left.
-async function cached(page, version, files) {
+// keeps every file of `version` in its cache (and the older builds' panels
+// `kept`, no other file), and no other cache is left.
+async function cached(page, version, files, kept = []) {
   const state = () => page.evaluate(async (version) => {
     const registration = await navigator.serviceWorker.getRegistration();
     const names = await caches.keys();
+    const keys = names.includes(version) ? await (await caches.open(version)).keys() : [];
     return {
       active: registration?.active?.state ?? null, controlled: !!navigator.serviceWorker.controller, caches: names,
-      files: names.includes(version) ? (await (await caches.open(version)).keys()).length : 0,
+      files: keys.map((request) => new URL(request.url).pathname.split('/').pop()).sort(),
     };
   }, version);
   const deadline = Date.now() + Limit * 1000;
+  const want = JSON.stringify([...files, ...kept].sort());
   let now;
   do {
     now = await state();
     if (now.active === 'activated' && now.controlled && now.caches.length === 1 && now.caches[0] === version &&
-        now.files === files.length) return;
+        JSON.stringify(now.files) === want) return;
     await new Promise((resolve) => setTimeout(resolve, 100));
   } while (Date.now() < deadline);
   throw new Error(`within ${Limit} s the service worker did not keep the ${files.length} files of ${version} alone: ${JSON.stringify(now)}`);
@@ -146,6 +151,45 @@ test('a new build published in place of the cached one replaces it at the next l
     assert.equal(await page.$eval('meta[name="kalundo-build"]', (e) => e.content), 'B');
     assert.deepEqual(await page.evaluate(() => caches.keys()), [second]);
     await playsTheBoard(page, work, 'new-build');
+    assert.deepEqual(page.problems, []);
+  } finally {
+    site.stop();
+    await page.context.close();
+  }
+});
+
+test('a page of an older build still open gets its own build\'s panel once a new build has taken over', { timeout: 90000 }, async () => {
+  const work = web.freshWork('offline-old-panel');
+  const site = await publish(work);
+  const files = filesOf(site.folder), first = versionOf(site.folder);
+  const page = await freshPage();
+  try {
+    await page.goto(`${site.url}index.html?seed=37`);
+    await cached(page, first, files);
+
+    // Build B: another panel (under its own name, as the build names it by
+    // its content) and a page that asks for it; build A's panel is no longer
+    // on the server.
+    const panelA = web.wordsFile(site.folder), panelB = 'words-bbbbbbbbbbbbbbbb.js';
+    const script = fs.readFileSync(path.join(site.folder, panelA), 'utf8');
+    fs.writeFileSync(path.join(site.folder, panelB), `${script}\nwindow.kalundoPanelBuild = 'B';\n`);
+    const index = path.join(site.folder, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(panelA, panelB));
+    for (const name of [panelA, 'index.html', 'service-worker.js'])
+      for (const suffix of [name === panelA ? '' : null, '.gz', '.br']) if (suffix !== null) fs.rmSync(path.join(site.folder, name + suffix), { force: true });
+    const filesB = files.map((file) => (file === panelA ? panelB : file));
+    const written = spawnSync('cmake', [`-DFOLDER=${site.folder}`, `-DFILES=${filesB.join(';')}`,
+      `-DTEMPLATE=${path.join(web.Root, 'web/service-worker.js')}`, `-DOUT=${path.join(site.folder, 'service-worker.js')}`,
+      '-P', path.join(web.Root, 'web/service_worker.cmake')], { encoding: 'utf8', timeout: 30000 });
+    assert.equal(written.status, 0, written.stderr);
+
+    // The open page of build A finds the new worker, which takes over; then
+    // its panel is opened, and it is build A's.
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+    await cached(page, versionOf(site.folder), filesB, [panelA]);
+    await page.click('#words-open');
+    await page.waitForSelector('#words-panel:not([hidden])', { timeout: Limit * 1000 });
+    assert.equal(await page.evaluate(() => window.kalundoPanelBuild), undefined);
     assert.deepEqual(page.problems, []);
   } finally {
     site.stop();

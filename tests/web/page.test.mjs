@@ -29,15 +29,25 @@ after(async () => {
 });
 
 // The page's files, served from a copy of the build with one of them
-// missing or spoilt, the page opened at `address` (index.html unless told).
+// missing, spoilt or cut short, the page opened at `address` (index.html
+// unless told), in a browser whose languages are `languages` (English unless
+// told). The panel's script is found by its name in the build ('words').
 const Failures = [
   { name: 'kalundo.js missing', file: 'kalundo.js', message: 'Kalundo could not load its program (kalundo.js). Reload the page to try again.' },
   { name: 'kalundo.wasm missing', file: 'kalundo.wasm', message: 'Kalundo could not load its program (kalundo.wasm). Reload the page to try again.' },
   { name: 'kalundo.wasm spoilt', file: 'kalundo.wasm', spoil: true, message: 'Kalundo could not load its program (kalundo.wasm). Reload the page to try again.' },
   { name: 'kalundo.data missing', file: 'kalundo.data', message: 'Kalundo could not load its word lists and pictures (kalundo.data). Reload the page to try again.' },
+  { name: 'kalundo.data cut short', file: 'kalundo.data', truncate: true,
+    message: 'Kalundo could not use its word lists and pictures (kalundo.data): the file is damaged. Reload the page to try again.' },
   // The panel's script is loaded only for words to play (here a link's).
-  { name: 'words.js missing, with words to play', file: 'words.js', address: 'index.html#words=GATO,PERRO',
+  { name: 'words.js missing, with words to play', file: 'words', address: 'index.html#words=GATO,PERRO',
     message: 'Kalundo could not load the panel for your own words (words.js). Reload the page to try again.' },
+  // The same in Spanish.
+  { name: 'kalundo.wasm missing, in Spanish', file: 'kalundo.wasm', languages: 'es-ES,es',
+    message: 'Kalundo no ha podido cargar su programa (kalundo.wasm). Vuelve a cargar la página para intentarlo de nuevo.' },
+  { name: 'kalundo.data cut short, in Spanish', file: 'kalundo.data', truncate: true, languages: 'es-AR,en',
+    message: 'Kalundo no ha podido usar sus listas de palabras y sus dibujos (kalundo.data): el archivo está dañado. ' +
+      'Vuelve a cargar la página para intentarlo de nuevo.' },
 ];
 
 for (const failure of Failures) {
@@ -45,11 +55,13 @@ for (const failure of Failures) {
     const work = web.freshWork(`failure-${failure.name.replace(/[^a-z]+/g, '-')}`);
     const folder = path.join(work, 'site');
     fs.cpSync(web.env('KALUNDO_SITE'), folder, { recursive: true });
-    for (const copy of ['', '.gz', '.br']) fs.rmSync(path.join(folder, failure.file + copy), { force: true });
-    if (failure.spoil) fs.writeFileSync(path.join(folder, failure.file), 'not a program');
+    const file = failure.file === 'words' ? web.wordsFile(folder) : failure.file, whole = fs.readFileSync(path.join(folder, file));
+    for (const copy of ['', '.gz', '.br']) fs.rmSync(path.join(folder, file + copy), { force: true });
+    if (failure.spoil) fs.writeFileSync(path.join(folder, file), 'not a program');
+    if (failure.truncate) fs.writeFileSync(path.join(folder, file), whole.subarray(0, whole.length - 1000));
     const served = await web.serve(folder);
     try {
-      const page = await web.openPage(browser, Size);
+      const page = await web.openPage(browser, Size, { languages: failure.languages });
       await page.goto(`${served.url}${failure.address ?? 'index.html'}`);
       await page.waitForSelector('#problem:not([hidden])', { timeout: Limit * 1000 });
       const shown = async () => page.evaluate(() => ({
@@ -61,9 +73,9 @@ for (const failure of Failures) {
       await page.mouse.click(400, 500);
       await sleep(500);
       assert.deepEqual(await shown(), { problem: failure.message, start: true, cover: true });
-      assert.equal(await page.$eval('#cover', (e) => e.innerText.includes('Loading')), false);
+      assert.equal(await page.$eval('#cover', (e) => /Loading|Cargando| KB/.test(e.innerText)), false);
       // The browser's own line on the missing file is the only complaint.
-      const missing = failure.spoil ? null : /^console: Failed to load resource: the server responded with a status of 404/;
+      const missing = failure.spoil || failure.truncate ? null : /^console: Failed to load resource: the server responded with a status of 404/;
       assert.deepEqual(page.problems.filter((p) => !missing?.test(p)), []);
       await page.close();
     } finally {
@@ -228,4 +240,95 @@ test('the cover is drawn in the page\'s own face, in the page and in the one-fil
     assert.deepEqual(page.problems, []);
     await page.close();
   }
+});
+
+// The cover in the browser's language: Spanish when any of the browser's
+// languages is Spanish, English otherwise; the switch turns it to the other
+// language, and the page keeps the choice for the next visit.
+const English = {
+  lang: 'en', start: 'Click to start', words: 'Your words', switch: ['es', 'Español'], sound: 'Sound', full: 'Full screen',
+  hint: 'Click the letters, or type them; the key Fin ends the game, and so does Esc.',
+  board: 'The Kalundo board: type a letter to guess it, Escape for the end key', news: 'What happens in the game',
+};
+const Spanish = {
+  lang: 'es', start: 'Haz clic para empezar', words: 'Tus palabras', switch: ['en', 'English'], sound: 'Sonido',
+  full: 'Pantalla completa', hint: 'Haz clic en las letras, o escríbelas; la tecla Fin acaba la partida, y también Esc.',
+  board: 'El tablero de Kalundo: escribe una letra para probarla, Escape para la tecla Fin', news: 'Lo que pasa en el juego',
+};
+const Covers = [
+  { languages: 'en-US,en', shows: English },
+  { languages: 'es-ES,es', shows: Spanish },
+  { languages: 'es-419', shows: Spanish },
+  { languages: 'fr-FR,fr,es', shows: Spanish },
+  { languages: 'de-DE,de', shows: English },
+  // Basque, in Spain: the region is no language.
+  { languages: 'eu-ES,eu', shows: English },
+];
+const coverShown = (page) => page.evaluate(() => {
+  const $ = (id) => document.getElementById(id), language = $('language');
+  return {
+    lang: document.documentElement.lang, start: $('start').innerText, words: $('words-open').innerText,
+    switch: [language.lang, language.innerText], sound: $('sound').getAttribute('aria-label'),
+    full: $('fullscreen').getAttribute('aria-label'), hint: $('hint').innerText, board: $('canvas').getAttribute('aria-label'),
+    news: $('news').getAttribute('aria-label'),
+  };
+});
+
+for (const cover of Covers) {
+  test(`the cover for a browser in ${cover.languages}, its switch, and the choice kept`, { timeout: 60000 }, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await web.openPage(context, Size, { languages: cover.languages });
+    await page.goto(`${site.url}index.html`);
+    await web.coverReady(page);
+    assert.deepEqual(await coverShown(page), cover.shows);
+    const other = cover.shows === English ? Spanish : English;
+    // The switch does not start the game.
+    await page.click('#language');
+    assert.deepEqual(await coverShown(page), other);
+    assert.equal(await page.$eval('#cover', (e) => e.hidden), false);
+    await page.reload();
+    await web.coverReady(page);
+    assert.deepEqual(await coverShown(page), other);
+    await page.click('#language');
+    await page.reload();
+    await web.coverReady(page);
+    assert.deepEqual(await coverShown(page), cover.shows);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+}
+
+// On a slow line the cover says how much of the page's files has come, as a
+// progress bar a screen reader reads, until the game is ready.
+test('the progress of the files on a slow line, in the accessibility tree', { timeout: 90000 }, async () => {
+  // A fresh profile: nothing in the browser's cache.
+  const context = await browser.createBrowserContext();
+  const page = await web.openPage(context, Size, { languages: 'es-ES' });
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 40 * 1024, uploadThroughput: 40 * 1024 });
+  const sizes = ['kalundo.wasm', 'kalundo.data'].map((name) => fs.statSync(path.join(web.env('KALUNDO_WEB'), name)).size);
+  const total = sizes[0] + sizes[1];
+  await page.goto(`${site.url}index.html`, { waitUntil: 'domcontentloaded' });
+  const seen = [];
+  const deadline = Date.now() + 60000;
+  while (!(await page.evaluate(() => !document.getElementById('start').hasAttribute('aria-disabled')))) {
+    const node = await page.accessibility.snapshot({ root: await page.$('#progress'), interestingOnly: false });
+    if (node) seen.push(node);
+    assert.ok(Date.now() < deadline, 'the page was not ready within 60 s');
+    await sleep(100);
+  }
+  assert.ok(seen.length >= 3, `the progress was seen ${seen.length} times`);
+  for (const node of seen) {
+    const said = `${Math.round(node.value / 1024)} KB de ${Math.round(total / 1024)} KB`;
+    assert.deepEqual({ role: node.role, name: node.name, min: node.valuemin, max: node.valuemax, text: node.children?.[0]?.name },
+      { role: 'progressbar', name: 'Cargando', min: 0, max: total, text: said });
+  }
+  // It grows as the bytes come, and is gone once the game is ready.
+  const values = seen.map((node) => node.value);
+  assert.deepEqual(values, [...values].sort((a, b) => a - b));
+  assert.ok(new Set(values).size >= 3 && values[values.length - 1] < total, JSON.stringify(values));
+  assert.equal(await page.$eval('#progress', (e) => e.hidden), true);
+  assert.deepEqual(page.problems, []);
+  await context.close();
 });
