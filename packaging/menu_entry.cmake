@@ -4,7 +4,7 @@
 # its full path, since ~/.local/bin (until the next login), /opt/... or
 # /usr/local/games may be on no PATH the desktop knows, and a desktop hides an
 # entry whose program it cannot find.
-# Set before it: KALUNDO_MENU_ENTRY (packaging/kalundo.desktop),
+# Set before it: KALUNDO_MENU_ENTRY (the build's packaging/kalundo.desktop),
 # KALUNDO_MENU_ENTRY_DIR (where the written entries are kept), KALUNDO_PROGRAM_DIR
 # and KALUNDO_APPLICATIONS_DIR (relative to the prefix, or absolute).
 string(REGEX REPLACE "(.)/+$" "\\1" prefix "${CMAKE_INSTALL_PREFIX}")

@@ -73,6 +73,16 @@ foreach(language IN LISTS KALUNDO_MAN_LANGUAGES)
   endforeach()
 endforeach()
 configure_file(packaging/changelog ${KALUNDO_PACKAGING}/changelog @ONLY)
+# The menu entry with the translations of its comment, kind and keywords
+# from po/LL.po merged in (msgfmt --desktop).
+set(KALUNDO_MENU_ENTRY ${KALUNDO_PACKAGING}/kalundo.desktop)
+file(GLOB KALUNDO_CATALOGUE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+add_custom_command(OUTPUT ${KALUNDO_MENU_ENTRY}
+  COMMAND ${KALUNDO_MSGFMT} --desktop --template=${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop
+    -d ${PROJECT_SOURCE_DIR}/po --output-file=${KALUNDO_MENU_ENTRY}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop ${PROJECT_SOURCE_DIR}/po/LINGUAS ${KALUNDO_CATALOGUE_SOURCES}
+  COMMENT "Writing the menu entry with its translations"
+  VERBATIM)
 configure_file(packaging/kalundo.metainfo.xml.in ${KALUNDO_PACKAGING}/kalundo.metainfo.xml @ONLY)
 foreach(doc kalundo.6 kalundo-lists.6 changelog ${KALUNDO_TRANSLATED_PAGES})
   add_custom_command(
@@ -84,7 +94,7 @@ endforeach()
 list(TRANSFORM KALUNDO_TRANSLATED_PAGES APPEND .gz OUTPUT_VARIABLE KALUNDO_TRANSLATED_GZ)
 list(TRANSFORM KALUNDO_TRANSLATED_GZ PREPEND ${KALUNDO_PACKAGING}/)
 add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/kalundo-lists.6.gz
-  ${KALUNDO_PACKAGING}/changelog.gz ${KALUNDO_TRANSLATED_GZ})
+  ${KALUNDO_PACKAGING}/changelog.gz ${KALUNDO_TRANSLATED_GZ} ${KALUNDO_MENU_ENTRY})
 
 if(TARGET kalundo)
   install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})
@@ -94,7 +104,7 @@ if(TARGET kalundo-lists)
 endif()
 install(FILES ${KALUNDO_DATA_PATHS} DESTINATION ${KALUNDO_INSTALL_DATADIR})
 # The menu entry, written at install time for the prefix installed to.
-install(CODE "set(KALUNDO_MENU_ENTRY \"${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop\")
+install(CODE "set(KALUNDO_MENU_ENTRY \"${KALUNDO_MENU_ENTRY}\")
   set(KALUNDO_MENU_ENTRY_DIR \"${KALUNDO_PACKAGING}/menu-entries\")
   set(KALUNDO_PROGRAM_DIR \"${KALUNDO_PROGRAM_DIR}\")
   set(KALUNDO_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")

@@ -7,12 +7,16 @@
 #                                      to share/locale/LL/LC_MESSAGES
 #   po/kalundo.pot                     the template of every message in the
 #                                      sources (target kalundo-pot)
+#   packaging/kalundo.desktop          the menu entry with its translations
+#                                      (packaging/packaging.cmake)
 #   po/panel_catalogues.cpp            in the page's build: the panel's messages
 #                                      compiled, built into the page's program
 # and `make po` (target kalundo-po-update) brings po/LL.po up to date with the
 # sources for a translator. Included from CMakeLists.txt.
 set(KALUNDO_TEXT_DOMAIN kalundo)
-set(KALUNDO_LANGUAGES es)
+# The languages, as po/LINGUAS lists them (msgfmt --desktop reads it too).
+file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS KALUNDO_LANGUAGES REGEX "^[A-Za-z]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/LINGUAS)
 target_compile_definitions(kalundo_lists PRIVATE KALUNDO_TEXT_DOMAIN="${KALUNDO_TEXT_DOMAIN}")
 
 find_program(KALUNDO_XGETTEXT xgettext)
@@ -26,6 +30,8 @@ file(GLOB KALUNDO_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DI
 file(GLOB KALUNDO_PAGE_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/*.js ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/hosts/web/*.js)
 list(REMOVE_ITEM KALUNDO_PAGE_MESSAGE_SOURCES web/service-worker.js)
+# The menu entry's name for the kind of game, its comment and its keywords.
+set(KALUNDO_DESKTOP_MESSAGE_SOURCES packaging/kalundo.desktop)
 list(TRANSFORM KALUNDO_MESSAGE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE message_paths)
 list(TRANSFORM KALUNDO_PAGE_MESSAGE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE page_message_paths)
 
@@ -36,8 +42,9 @@ if(KALUNDO_XGETTEXT)
       -DWORK=${PROJECT_BINARY_DIR}/po/scripts -DOUT=${KALUNDO_POT} -DVERSION=${PROJECT_VERSION}
       -DBUGS_ADDRESS=maintainers@users.noreply.c-seed-9bbab84e.example
       "-DCXX_SOURCES=${KALUNDO_MESSAGE_SOURCES}" "-DPAGE_SOURCES=${KALUNDO_PAGE_MESSAGE_SOURCES}"
-      -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
-    DEPENDS ${message_paths} ${page_message_paths} ${PROJECT_SOURCE_DIR}/po/pot.cmake
+      "-DDESKTOP_SOURCES=${KALUNDO_DESKTOP_MESSAGE_SOURCES}" -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
+    DEPENDS ${message_paths} ${page_message_paths} ${PROJECT_SOURCE_DIR}/${KALUNDO_DESKTOP_MESSAGE_SOURCES}
+      ${PROJECT_SOURCE_DIR}/po/pot.cmake
     COMMENT "Gathering the messages of the sources into po/kalundo.pot"
     VERBATIM)
   # Built with the tests, which check it against the catalogues.

@@ -1,9 +1,11 @@
 # Writes the template of every message Kalundo says, OUT (kalundo.pot), from
-# the sources: Tr("...") in the C++ of kalundo-lists and the page's panel, and
+# the sources: Tr("...") in the C++ of kalundo-lists and the page's panel,
 # T("...") in the page's JavaScript (its .js files, and the <script> blocks of
-# its .html files, which xgettext cannot read as HTML). Run by po/po.cmake:
+# its .html files, which xgettext cannot read as HTML), and the menu entry's
+# texts. Run by po/po.cmake:
 #   cmake -DXGETTEXT=... -DSOURCE_DIR=... -DWORK=... -DOUT=... -DVERSION=... -DBUGS_ADDRESS=...
-#         "-DCXX_SOURCES=a.cpp;b.cpp" "-DPAGE_SOURCES=web/x.js;web/index.html" -P po/pot.cmake
+#         "-DCXX_SOURCES=a.cpp;b.cpp" "-DPAGE_SOURCES=web/x.js;web/index.html" \
+#         -DDESKTOP_SOURCES=packaging/kalundo.desktop -P po/pot.cmake
 # Sources are named relative to SOURCE_DIR, as the template's references name them.
 file(REMOVE ${OUT})
 file(MAKE_DIRECTORY ${WORK})
@@ -59,6 +61,19 @@ if(scripts)
     WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "xgettext failed on the page's scripts")
+  endif()
+endif()
+# The menu entry: its GenericName, Comment and Keywords (its Name is the
+# game's and stays).
+if(DESKTOP_SOURCES)
+  if(EXISTS ${OUT})
+    set(join --join-existing)
+  endif()
+  execute_process(COMMAND ${XGETTEXT} ${common} ${join} --language=Desktop --keyword= --keyword=GenericName
+      --keyword=Comment --keyword=Keywords ${DESKTOP_SOURCES}
+    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on the menu entry")
   endif()
 endif()
 # xgettext writes nothing when no source holds a message; the template is

@@ -1,11 +1,12 @@
 #!/bin/bash
-# kalundo-lists in the reader's language, as installed: `cmake --install` of
-# the build into a private root, then the installed program run under the
-# locales a reader has (made here with localedef into a folder of our own,
-# LOCPATH, so no locale need be installed on the machine). Each case compares
-# what the program prints with the words of tests/i18n/*.txt: Spanish from
-# LANG=es_ES.UTF-8 and from LANGUAGE=es, the same converted to ISO-8859-1 in
-# a Latin-1 terminal, English from LANG=C.
+# kalundo-lists and the menu entry in the reader's language, as installed:
+# `cmake --install` of the build into a private root, then the installed
+# program run under the locales a reader has (made here with localedef into a
+# folder of our own, LOCPATH, so no locale need be installed on the machine).
+# Each case compares what the program prints with the words of
+# tests/i18n/*.txt: Spanish from LANG=es_ES.UTF-8 and from LANGUAGE=es, the
+# same converted to ISO-8859-1 in a Latin-1 terminal, English from LANG=C.
+# Then the menu entry's Spanish against gettext's reading of the catalogue.
 #   lists_language.sh
 # Environment: KALUNDO_BUILD (the build tree), KALUNDO_DATA (the game's
 # data/), CMAKE, WORK.
@@ -68,4 +69,16 @@ done
 # The help: the catalogue's Spanish, whatever the reader's locale is named.
 help=$(env -i LOCPATH="$WORK/locales" LANG=es_ES.UTF-8 "$program" --help)
 [ "$(echo "$help" | head -n 1)" = "Uso: kalundo-lists check [CARPETA]" ] || fail "the help is not in Spanish: $help"
-echo "ok: kalundo-lists speaks Spanish in es_ES.UTF-8, LANGUAGE=es and ISO-8859-1, and English in C"
+# The installed menu entry: the kind of game, its comment and its keywords
+# in Spanish, each what gettext says for its English from the installed
+# catalogue.
+entry=$root/usr/share/applications/kalundo.desktop
+for key in GenericName Comment Keywords; do
+    english=$(sed -n "s/^$key=//p" "$entry")
+    spanish=$(sed -n "s/^$key\[es\]=//p" "$entry")
+    want=$(env -i LC_ALL=C.UTF-8 LANGUAGE=es TEXTDOMAINDIR="$root/usr/share/locale" gettext -d kalundo -- "$english")
+    [ -n "$english" ] && [ "$want" != "$english" ] || fail "the catalogue has no Spanish for the menu entry's $key"
+    [ "$spanish" = "$want" ] || fail "the menu entry's $key[es] is '$spanish', not '$want'"
+done
+echo "ok: kalundo-lists speaks Spanish in es_ES.UTF-8, LANGUAGE=es and ISO-8859-1, and English in C;" \
+    "the menu entry has its Spanish"

@@ -7,7 +7,7 @@ endif()
 
 set(KALUNDO_INSTALL_TESTS ${PROJECT_SOURCE_DIR}/tests/install)
 foreach(check
-    "desktop|desktop|${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop"
+    "desktop|desktop|${PROJECT_BINARY_DIR}/packaging/kalundo.desktop"
     "metainfo|metainfo|${PROJECT_BINARY_DIR}/packaging/kalundo.metainfo.xml"
     "manpage|manpage|${PROJECT_BINARY_DIR}/packaging/kalundo.6"
     "lists-manpage|manpage|${PROJECT_BINARY_DIR}/packaging/kalundo-lists.6"
