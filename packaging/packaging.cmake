@@ -83,7 +83,15 @@ add_custom_command(OUTPUT ${KALUNDO_MENU_ENTRY}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/kalundo.desktop ${PROJECT_SOURCE_DIR}/po/LINGUAS ${KALUNDO_CATALOGUE_SOURCES}
   COMMENT "Writing the menu entry with its translations"
   VERBATIM)
-configure_file(packaging/kalundo.metainfo.xml.in ${KALUNDO_PACKAGING}/kalundo.metainfo.xml @ONLY)
+# The software centre's description likewise (msgfmt --xml, with the
+# AppStream rules gettext carries), from the template with its version.
+configure_file(packaging/kalundo.metainfo.xml.in ${KALUNDO_PACKAGING}/kalundo.metainfo.xml.in @ONLY)
+add_custom_command(OUTPUT ${KALUNDO_PACKAGING}/kalundo.metainfo.xml
+  COMMAND ${KALUNDO_MSGFMT} --xml --template=${KALUNDO_PACKAGING}/kalundo.metainfo.xml.in
+    -d ${PROJECT_SOURCE_DIR}/po --output-file=${KALUNDO_PACKAGING}/kalundo.metainfo.xml
+  DEPENDS ${KALUNDO_PACKAGING}/kalundo.metainfo.xml.in ${PROJECT_SOURCE_DIR}/po/LINGUAS ${KALUNDO_CATALOGUE_SOURCES}
+  COMMENT "Writing the software centre's description with its translations"
+  VERBATIM)
 foreach(doc kalundo.6 kalundo-lists.6 changelog ${KALUNDO_TRANSLATED_PAGES})
   add_custom_command(
     OUTPUT ${KALUNDO_PACKAGING}/${doc}.gz
@@ -94,7 +102,8 @@ endforeach()
 list(TRANSFORM KALUNDO_TRANSLATED_PAGES APPEND .gz OUTPUT_VARIABLE KALUNDO_TRANSLATED_GZ)
 list(TRANSFORM KALUNDO_TRANSLATED_GZ PREPEND ${KALUNDO_PACKAGING}/)
 add_custom_target(kalundo-docs ALL DEPENDS ${KALUNDO_PACKAGING}/kalundo.6.gz ${KALUNDO_PACKAGING}/kalundo-lists.6.gz
-  ${KALUNDO_PACKAGING}/changelog.gz ${KALUNDO_TRANSLATED_GZ} ${KALUNDO_MENU_ENTRY})
+  ${KALUNDO_PACKAGING}/changelog.gz ${KALUNDO_TRANSLATED_GZ} ${KALUNDO_MENU_ENTRY}
+  ${KALUNDO_PACKAGING}/kalundo.metainfo.xml)
 
 if(TARGET kalundo)
   install(TARGETS kalundo RUNTIME DESTINATION ${KALUNDO_PROGRAM_DIR})

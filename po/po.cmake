@@ -7,7 +7,8 @@
 #                                      to share/locale/LL/LC_MESSAGES
 #   po/kalundo.pot                     the template of every message in the
 #                                      sources (target kalundo-pot)
-#   packaging/kalundo.desktop          the menu entry with its translations
+#   packaging/kalundo.desktop,         the menu entry and the software centre's
+#   packaging/kalundo.metainfo.xml     description with their translations
 #                                      (packaging/packaging.cmake)
 #   po/panel_catalogues.cpp            in the page's build: the panel's messages
 #                                      compiled, built into the page's program
@@ -30,8 +31,10 @@ file(GLOB KALUNDO_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DI
 file(GLOB KALUNDO_PAGE_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/*.js ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/hosts/web/*.js)
 list(REMOVE_ITEM KALUNDO_PAGE_MESSAGE_SOURCES web/service-worker.js)
-# The menu entry's name for the kind of game, its comment and its keywords.
+# The menu entry's name for the kind of game, its comment and its keywords,
+# and the software centre's description.
 set(KALUNDO_DESKTOP_MESSAGE_SOURCES packaging/kalundo.desktop)
+set(KALUNDO_METAINFO_MESSAGE_SOURCES packaging/kalundo.metainfo.xml.in)
 list(TRANSFORM KALUNDO_MESSAGE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE message_paths)
 list(TRANSFORM KALUNDO_PAGE_MESSAGE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE page_message_paths)
 
@@ -42,8 +45,10 @@ if(KALUNDO_XGETTEXT)
       -DWORK=${PROJECT_BINARY_DIR}/po/scripts -DOUT=${KALUNDO_POT} -DVERSION=${PROJECT_VERSION}
       -DBUGS_ADDRESS=maintainers@users.noreply.c-seed-9bbab84e.example
       "-DCXX_SOURCES=${KALUNDO_MESSAGE_SOURCES}" "-DPAGE_SOURCES=${KALUNDO_PAGE_MESSAGE_SOURCES}"
-      "-DDESKTOP_SOURCES=${KALUNDO_DESKTOP_MESSAGE_SOURCES}" -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
+      "-DDESKTOP_SOURCES=${KALUNDO_DESKTOP_MESSAGE_SOURCES}" "-DMETAINFO_SOURCES=${KALUNDO_METAINFO_MESSAGE_SOURCES}"
+      -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
     DEPENDS ${message_paths} ${page_message_paths} ${PROJECT_SOURCE_DIR}/${KALUNDO_DESKTOP_MESSAGE_SOURCES}
+      ${PROJECT_SOURCE_DIR}/${KALUNDO_METAINFO_MESSAGE_SOURCES}
       ${PROJECT_SOURCE_DIR}/po/pot.cmake
     COMMENT "Gathering the messages of the sources into po/kalundo.pot"
     VERBATIM)

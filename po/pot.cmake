@@ -1,11 +1,12 @@
 # Writes the template of every message Kalundo says, OUT (kalundo.pot), from
 # the sources: Tr("...") in the C++ of kalundo-lists and the page's panel,
 # T("...") in the page's JavaScript (its .js files, and the <script> blocks of
-# its .html files, which xgettext cannot read as HTML), and the menu entry's
-# texts. Run by po/po.cmake:
+# its .html files, which xgettext cannot read as HTML), the menu entry's
+# texts and the software centre's description. Run by po/po.cmake:
 #   cmake -DXGETTEXT=... -DSOURCE_DIR=... -DWORK=... -DOUT=... -DVERSION=... -DBUGS_ADDRESS=...
 #         "-DCXX_SOURCES=a.cpp;b.cpp" "-DPAGE_SOURCES=web/x.js;web/index.html" \
-#         -DDESKTOP_SOURCES=packaging/kalundo.desktop -P po/pot.cmake
+#         -DDESKTOP_SOURCES=packaging/kalundo.desktop -DMETAINFO_SOURCES=packaging/x.metainfo.xml.in \
+#         -P po/pot.cmake
 # Sources are named relative to SOURCE_DIR, as the template's references name them.
 file(REMOVE ${OUT})
 file(MAKE_DIRECTORY ${WORK})
@@ -74,6 +75,17 @@ if(DESKTOP_SOURCES)
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "xgettext failed on the menu entry")
+  endif()
+endif()
+# The software centre's description, by the AppStream rules gettext carries.
+if(METAINFO_SOURCES)
+  if(EXISTS ${OUT})
+    set(join --join-existing)
+  endif()
+  execute_process(COMMAND ${XGETTEXT} ${common} ${join} ${METAINFO_SOURCES}
+    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on the software centre's description")
   endif()
 endif()
 # xgettext writes nothing when no source holds a message; the template is

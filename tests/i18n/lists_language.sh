@@ -6,7 +6,8 @@
 # Each case compares what the program prints with the words of
 # tests/i18n/*.txt: Spanish from LANG=es_ES.UTF-8 and from LANGUAGE=es, the
 # same converted to ISO-8859-1 in a Latin-1 terminal, English from LANG=C.
-# Then the menu entry's Spanish against gettext's reading of the catalogue.
+# Then the Spanish of the menu entry and of the software centre's
+# description against gettext's reading of the installed catalogue.
 #   lists_language.sh
 # Environment: KALUNDO_BUILD (the build tree), KALUNDO_DATA (the game's
 # data/), CMAKE, WORK.
@@ -80,5 +81,15 @@ for key in GenericName Comment Keywords; do
     [ -n "$english" ] && [ "$want" != "$english" ] || fail "the catalogue has no Spanish for the menu entry's $key"
     [ "$spanish" = "$want" ] || fail "the menu entry's $key[es] is '$spanish', not '$want'"
 done
+# The installed software centre's description: its summary and the caption
+# of its screenshot likewise.
+metainfo=$root/usr/share/metainfo/kalundo.metainfo.xml
+for tag in summary caption; do
+    english=$(sed -n "s|^ *<$tag>\(.*\)</$tag>\$|\1|p" "$metainfo")
+    spanish=$(sed -n "s|^ *<$tag xml:lang=\"es\">\(.*\)</$tag>\$|\1|p" "$metainfo")
+    want=$(env -i LC_ALL=C.UTF-8 LANGUAGE=es TEXTDOMAINDIR="$root/usr/share/locale" gettext -d kalundo -- "$english")
+    [ -n "$english" ] && [ "$want" != "$english" ] || fail "the catalogue has no Spanish for the description's $tag"
+    [ "$spanish" = "$want" ] || fail "the description's Spanish $tag is '$spanish', not '$want'"
+done
 echo "ok: kalundo-lists speaks Spanish in es_ES.UTF-8, LANGUAGE=es and ISO-8859-1, and English in C;" \
-    "the menu entry has its Spanish"
+    "the menu entry and the software centre's description have their Spanish"
