@@ -11,10 +11,15 @@
 const Version = 'kalundo-@KALUNDO_VERSION@';
 const Files = [@KALUNDO_FILES@];
 
+// The page is kept under the site's own address ("./", which serves
+// index.html), the address a visitor opens: the copy made just after a first
+// visit is then a revalidation of the page just loaded, not a second download.
+const keyOf = (file) => (file === 'index.html' ? './' : file);
+
 self.addEventListener('install', (event) => {
   // Revalidated with the server, so that no file of an older build comes
   // out of the browser's HTTP cache.
-  event.waitUntil(caches.open(Version).then((cache) => cache.addAll(Files.map((file) => new Request(file, { cache: 'no-cache' })))));
+  event.waitUntil(caches.open(Version).then((cache) => cache.addAll(Files.map((file) => new Request(keyOf(file), { cache: 'no-cache' })))));
 });
 
 self.addEventListener('message', (event) => {
@@ -54,5 +59,5 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   const file = url.pathname.slice(scope.pathname.length) || 'index.html';
   if (!Files.includes(file) && !Panel.test(file)) return;
-  event.respondWith(caches.open(Version).then((cache) => cache.match(file)).then((kept) => kept || fetch(event.request)));
+  event.respondWith(caches.open(Version).then((cache) => cache.match(keyOf(file))).then((kept) => kept || fetch(event.request)));
 });

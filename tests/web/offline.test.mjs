@@ -61,7 +61,8 @@ async function cached(page, version, files, kept = []) {
     const keys = names.includes(version) ? await (await caches.open(version)).keys() : [];
     return {
       active: registration?.active?.state ?? null, controlled: !!navigator.serviceWorker.controller, caches: names,
-      files: keys.map((request) => new URL(request.url).pathname.split('/').pop()).sort(),
+      // The page is kept under the site's address, which serves index.html.
+      files: keys.map((request) => new URL(request.url).pathname.split('/').pop() || 'index.html').sort(),
     };
   }, version);
   const deadline = Date.now() + Limit * 1000;

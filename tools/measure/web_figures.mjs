@@ -6,8 +6,9 @@
 // FIGURE is sizes, first-visit, frame, idle or beep:
 // - sizes: the page's files, raw, gzipped and brotli-compressed (the site's
 //   .gz and .br copies, which the server sends);
-// - first-visit: the bytes the server sends for a first visit in a fresh
-//   browser profile, the cover clicked and the game played up to its board,
+// - first-visit: the bytes the server sends for a first visit to the site's
+//   address in a fresh browser profile, the cover clicked and the game played
+//   up to its board,
 //   until the service worker has kept every file (its install revalidates
 //   the files the page has just loaded, 304s of no body); and the same files
 //   gzipped, for a host without brotli;
@@ -107,11 +108,11 @@ if (Figures.includes('sizes')) {
 if (Figures.includes('first-visit')) {
   sent.length = 0;
   const page = await freshPage();
-  await page.goto(`${site.url}index.html?seed=37`);
+  // At the site's own address, as a visitor opens it (no test seed): the
+  // game's first board is there when the live region tells its new game.
+  await page.goto(site.url);
   await web.startGame(page);
-  const place = await web.boardPlace(page, Viewport);
-  const board = web.harness(work, web.env('KALUNDO_DATA'), 37, [], 'first-visit');
-  await web.waitForView(page, web.expectedView(board.screen, place), place, 15, 'first-visit', work);
+  await page.waitForFunction(() => document.getElementById('news').childNodes.length > 0, { timeout: 15000, polling: 50 });
   await page.waitForFunction(async (count) => {
     const names = await caches.keys();
     return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
@@ -119,8 +120,9 @@ if (Figures.includes('first-visit')) {
   await sleep(1000);
   await page.context.close();
   const wire = sent.reduce((sum, s) => sum + s.bytes, 0);
-  const asGzip = sent.reduce((sum, s) => sum + (s.bytes && s.encoding ? size(path.join(root, s.name + '.gz')) : s.bytes), 0);
-  const list = sent.map((s) => `${s.name.slice(1) || 'index.html'} ${s.bytes ? kb(s.bytes) + ' KB' + (s.encoding ? ' ' + s.encoding : '') : '304'}`);
+  const fileOf = (s) => s.name.slice(1) || 'index.html';
+  const asGzip = sent.reduce((sum, s) => sum + (s.bytes && s.encoding ? size(path.join(root, fileOf(s) + '.gz')) : s.bytes), 0);
+  const list = sent.map((s) => `${fileOf(s)} ${s.bytes ? kb(s.bytes) + ' KB' + (s.encoding ? ' ' + s.encoding : '') : '304'}`);
   console.log(`The first visit: ${kb(wire)} KB sent in ${sent.length} responses (${kb(asGzip)} KB with gzip instead of brotli): ${list.join(', ')}`);
 }
 
