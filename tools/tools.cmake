@@ -17,12 +17,18 @@ if(CMAKE_CROSSCOMPILING)
     INSTALL_COMMAND ""
     # Its own build decides whether the encoder is out of date.
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${KALUNDO_GLYPHENC})
+    BUILD_BYPRODUCTS ${KALUNDO_GLYPHENC} ${PROJECT_BINARY_DIR}/host-tools/mo_table)
   set(KALUNDO_GLYPHENC_DEPENDS host-tools ${KALUNDO_GLYPHENC})
+  # The page's table of strings from the catalogues (tools/mo_table.cmake).
+  set(KALUNDO_MO_TABLE ${PROJECT_BINARY_DIR}/host-tools/mo_table)
+  set(KALUNDO_MO_TABLE_DEPENDS host-tools ${KALUNDO_MO_TABLE})
 else()
   include(tools/glyphenc.cmake)
   set(KALUNDO_GLYPHENC glyphenc)
   set(KALUNDO_GLYPHENC_DEPENDS glyphenc)
+  include(tools/mo_table.cmake)
+  set(KALUNDO_MO_TABLE $<TARGET_FILE:mo_table>)
+  set(KALUNDO_MO_TABLE_DEPENDS mo_table)
 endif()
 
 if(EMSCRIPTEN)

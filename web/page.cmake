@@ -1,7 +1,7 @@
 # Writes the page, index.html, from its template once the program is linked:
 # the template TEMPLATE with the letters of its own text (FONT, base64), the
 # names it shares with the host's JavaScript (NAMES), its table of strings in
-# every language (STRINGS, written by page_strings.py), the name of the
+# every language (STRINGS, written by po/page_strings.cmake), the name of the
 # panel's script (WORDS_FILE) and the sizes of the files it fetches itself
 # (SIZED, names in FOLDER separated by ";"), so that it can show how much of
 # them has come. Run by the build as

@@ -70,14 +70,17 @@ if(old_words)
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE} COPYONLY)
 # The page's strings in every language, from the catalogues (po/LL.po), for
-# the messages its scripts say.
-find_program(KALUNDO_PYTHON NAMES python3 REQUIRED)
+# the messages its scripts say (po/page_strings.cmake: xgettext, msgmerge,
+# msgfmt and tools/mo_table).
 file(GLOB KALUNDO_CATALOGUE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
-set(KALUNDO_PAGE_SCRIPTS ${PROJECT_SOURCE_DIR}/web/index.html)
+set(KALUNDO_PAGE_SCRIPTS web/index.html)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/page_strings.js
-  COMMAND ${KALUNDO_PYTHON} ${PROJECT_SOURCE_DIR}/web/page_strings.py ${PROJECT_BINARY_DIR}/page_strings.js
-    ${KALUNDO_PAGE_SCRIPTS} -- ${KALUNDO_CATALOGUE_FILES}
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/page_strings.py ${KALUNDO_PAGE_SCRIPTS} ${KALUNDO_CATALOGUE_FILES}
+  COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${KALUNDO_XGETTEXT} -DMSGMERGE=${KALUNDO_MSGMERGE} -DMSGFMT=${KALUNDO_MSGFMT}
+    -DMO_TABLE=${KALUNDO_MO_TABLE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/po/page
+    "-DPAGE_SOURCES=${KALUNDO_PAGE_SCRIPTS}" "-DLANGUAGES=${KALUNDO_LANGUAGES}"
+    -DOUT=${PROJECT_BINARY_DIR}/page_strings.js -P ${PROJECT_SOURCE_DIR}/po/page_strings.cmake
+  DEPENDS ${KALUNDO_MO_TABLE_DEPENDS} ${PROJECT_SOURCE_DIR}/po/page_strings.cmake ${PROJECT_SOURCE_DIR}/po/pot.cmake
+    ${PROJECT_SOURCE_DIR}/${KALUNDO_PAGE_SCRIPTS} ${KALUNDO_CATALOGUE_FILES}
   COMMENT "Writing the page's strings from the catalogues"
   VERBATIM)
 # The page, once the program is linked (web/page.cmake): with the letters of

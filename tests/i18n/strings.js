@@ -1,0 +1,1 @@
+var KalundoStrings = {"ca":{"Sound":"So"},"es":{"<\/script> ends a script":"<\/script> acaba un script; a/b y <\/ también","Say \"Fin\" \\ then\n<b>stop<\/b>\t%s":"Di \"Fin\" \\ y luego\n<b>para<\/b>\t%s","Sound":"Sonido","Tap the letters":"Toca las letras: á é í ó ú ñ ü ¿¡ — …"}};
