@@ -26,11 +26,14 @@ after(async () => {
 });
 
 // A copy of the site in `work`, served; `stop()` takes the server away
-// (with its open connections), as when the network is gone.
+// (with its open connections), as when the network is gone. `site.sent`
+// lists what the server sent: { name, bytes } (0 bytes for a 304).
 async function publish(work) {
   const folder = path.join(work, 'site');
   fs.cpSync(web.env('KALUNDO_SITE'), folder, { recursive: true });
-  const site = await web.serve(folder);
+  const sent = [];
+  const site = await web.serve(folder, 0, (name, bytes) => sent.push({ name, bytes }));
+  site.sent = sent;
   site.folder = folder;
   site.stop = () => {
     site.server.closeAllConnections();
@@ -191,6 +194,23 @@ test('a page of an older build still open gets its own build\'s panel once a new
     await page.click('#words-open');
     await page.waitForSelector('#words-panel:not([hidden])', { timeout: Limit * 1000 });
     assert.equal(await page.evaluate(() => window.kalundoPanelBuild), undefined);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    site.stop();
+    await page.context.close();
+  }
+});
+
+test('a first visit at the site\'s address sends each file once: the worker\'s copy revalidates what the page loaded', { timeout: 90000 }, async () => {
+  const work = web.freshWork('offline-first-visit');
+  const site = await publish(work);
+  const page = await freshPage();
+  try {
+    await page.goto(site.url);
+    await cached(page, versionOf(site.folder), filesOf(site.folder));
+    const whole = site.sent.filter((s) => s.bytes > 0).map((s) => s.name.slice(1) || 'index.html').sort();
+    assert.deepEqual(whole, [...new Set(whole)], `sent more than once: ${whole.join(' ')}`);
+    assert.ok(whole.includes('index.html') && whole.includes(web.wordsFile(site.folder)), whole.join(' '));
     assert.deepEqual(page.problems, []);
   } finally {
     site.stop();
