@@ -73,14 +73,16 @@ configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/${KALUND
 # the messages its scripts say (po/page_strings.cmake: xgettext, msgmerge,
 # msgfmt and tools/mo_table).
 file(GLOB KALUNDO_CATALOGUE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
-set(KALUNDO_PAGE_SCRIPTS web/index.html)
+# The panel's messages too: the page hands the panel its T().
+set(KALUNDO_PAGE_SCRIPTS web/index.html web/words.js)
+list(TRANSFORM KALUNDO_PAGE_SCRIPTS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE page_script_paths)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/page_strings.js
   COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${KALUNDO_XGETTEXT} -DMSGMERGE=${KALUNDO_MSGMERGE} -DMSGFMT=${KALUNDO_MSGFMT}
     -DMO_TABLE=${KALUNDO_MO_TABLE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/po/page
     "-DPAGE_SOURCES=${KALUNDO_PAGE_SCRIPTS}" "-DLANGUAGES=${KALUNDO_LANGUAGES}"
     -DOUT=${PROJECT_BINARY_DIR}/page_strings.js -P ${PROJECT_SOURCE_DIR}/po/page_strings.cmake
   DEPENDS ${KALUNDO_MO_TABLE_DEPENDS} ${PROJECT_SOURCE_DIR}/po/page_strings.cmake ${PROJECT_SOURCE_DIR}/po/pot.cmake
-    ${PROJECT_SOURCE_DIR}/${KALUNDO_PAGE_SCRIPTS} ${KALUNDO_CATALOGUE_FILES}
+    ${page_script_paths} ${KALUNDO_CATALOGUE_FILES}
   COMMENT "Writing the page's strings from the catalogues"
   VERBATIM)
 # The page, once the program is linked (web/page.cmake): with the letters of

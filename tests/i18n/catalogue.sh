@@ -3,7 +3,8 @@
 # Tr("...") and T("...") of the template the build gathers from the sources
 # (po/pot.cmake) must be in po/LL.po, translated, not marked fuzzy, and with
 # the same printf directives (%s, %d, ...) as its English, checked by
-# gettext's own msgcmp and msgfmt --check. A message added to the sources
+# gettext's own msgcmp and msgfmt --check, and the same named placeholders
+# ({count}) as the page's fill() takes. A message added to the sources
 # without its translation fails here.
 #   catalogue.sh TEMPLATE CATALOGUE...
 # Status 77 (skipped) when gettext's tools are not installed.
@@ -29,6 +30,32 @@ $out"
     [ -z "$fuzzy" ] || fail "$name: translations whose directives differ from their English:
 $fuzzy"
     out=$(msgfmt --check --output-file=/dev/null "$work/$name" 2>&1) || fail "$name: $out"
+    # The page's named placeholders ({count}, {example}), which msgfmt does
+    # not know: each translation must have those of its English.
+    out=$(msgcat --no-wrap "$work/$name" | awk '
+        function names(text,    found, list, n, i, j, t) {
+            n = 0
+            while (match(text, /\{[A-Za-z_][A-Za-z0-9_]*\}/)) {
+                found[++n] = substr(text, RSTART, RLENGTH)
+                text = substr(text, RSTART + RLENGTH)
+            }
+            for (i = 2; i <= n; i++)
+                for (j = i; j > 1 && found[j - 1] > found[j]; j--) { t = found[j]; found[j] = found[j - 1]; found[j - 1] = t }
+            list = ""
+            for (i = 1; i <= n; i++) if (i == 1 || found[i] != found[i - 1]) list = list " " found[i]
+            return list
+        }
+        /^msgid "/ { id = substr($0, 7); plural = ""; next }
+        /^msgid_plural "/ { plural = substr($0, 14); next }
+        /^msgstr(\[[0-9]+\])? "/ {
+            text = $0
+            sub(/^msgstr(\[[0-9]+\])? /, "", text)
+            if (id == "\"\"" || text == "\"\"") next
+            want = names(id plural)
+            if (names(text) != want) print "  " id " ->" names(text) ", not" want
+        }')
+    [ -z "$out" ] || fail "$name: translations whose {names} differ from their English:
+$out"
     out=$(msgfmt --check --output-file=/dev/null "$catalogue" 2>&1) || fail "$name: $out"
     echo "ok: $name: $(msgfmt --statistics --output-file=/dev/null "$work/$name" 2>&1)"
 done
