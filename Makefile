@@ -9,7 +9,8 @@ JOBS       ?= $(shell nproc)
 # besides, and what the window and sound tests need.
 GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev libpng-dev gettext
 BUILD_PACKAGES = $(GAME_PACKAGES) libgtest-dev libbenchmark-dev
-TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db locales python3
+TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db \
+                 pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon locales python3
 # What making and checking the Debian package needs besides building.
 DEB_PACKAGES   = dpkg-dev file lintian desktop-file-utils appstream man-db
 

@@ -163,6 +163,25 @@ if(X11_FOUND)
       ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/${name};SEED=3;LOAD=${load}")
   endforeach()
 
+  # The game heard as a desktop plays it, through a private sound server
+  # recorded at its sink's monitor (tests/window/sound_server.sh): a game
+  # typed with waits before the keys, through PulseAudio, PipeWire's pulse
+  # server and PipeWire itself; the server killed and started again
+  # mid-game; the game's process stopped in the middle of a tune's note.
+  # Each is skipped, with the reason, where its server cannot start.
+  foreach(run "pulseaudio|pulseaudio|play|pulseaudio" "pipewire|pulseaudio|play|pipewire-pulse"
+      "pipewire|pipewire|play|pipewire" "pulseaudio|pulseaudio|restart|restart-pulseaudio"
+      "pipewire|pipewire|restart|restart-pipewire" "pulseaudio|pulseaudio|stop|stopped-mid-tune")
+    string(REPLACE "|" ";" fields "${run}")
+    list(GET fields 0 server)
+    list(GET fields 1 driver)
+    list(GET fields 2 mode)
+    list(GET fields 3 name)
+    add_test(NAME sound.server-${name} COMMAND bash ${KALUNDO_WINDOW_DIR}/server_play.sh ${server} ${driver} ${mode})
+    set_tests_properties(sound.server-${name} PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/sound-server-${name};ASAN_OPTIONS=detect_leaks=0")
+  endforeach()
+
   get_property(KALUNDO_WINDOW_TESTS DIRECTORY PROPERTY TESTS)
   list(FILTER KALUNDO_WINDOW_TESTS INCLUDE REGEX "^(window|sound)\\.")
   set_tests_properties(${KALUNDO_WINDOW_TESTS} PROPERTIES LABELS window TIMEOUT 90 SKIP_RETURN_CODE 77)

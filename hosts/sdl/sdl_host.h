@@ -1,6 +1,7 @@
 // What the SDL host's parts share: the window (sdl_video.cpp), the event
-// queue and the mouse (sdl_input.cpp), the speaker (sdl_sound.cpp) and the
-// program with its start and end (sdl_main.cpp). Only these files include it.
+// queue and the mouse (sdl_input.cpp), the speaker (sdl_sound.cpp) and its
+// device (sdl_sound_device.cpp), and the program with its start and end
+// (sdl_main.cpp). Only these files include it.
 #pragma once
 #include <SDL.h>
 #include <cstdint>
@@ -47,15 +48,43 @@ void AwaitDismissal();
 void OpenSpeaker();
 // Closes the sound device, or leaves a stuck one to the operating system.
 void CloseSpeaker();
-// True once a stuck device has been left to the operating system: SDL's audio
-// must not be shut down, nor the streams flushed by an ordinary exit.
-bool SpeakerAbandoned();
-// Before the game waits for a click: lets the speaker play out what was
-// queued (at most 200 ms), then lets it rest until the next tone or wait.
+// Before the game waits for a click: lets the speaker render what was
+// queued (at most 200 ms); then, once SpeakerPlayOutMs is 0, lets it rest
+// until the next tone or wait (a real output is closed meanwhile).
 void LetSpeakerFinish();
 void LetSpeakerRest();
+// The milliseconds the sound device still needs to play out what it holds
+// before LetSpeakerRest may close it; 0 when it may rest now.
+int SpeakerPlayOutMs();
 // At shutdown: lets the last tone change reach the device (at most 200 ms).
 void LetLastToneOut();
+
+// ------------------------------------------------------------ the sound device
+
+// Opens SDL's sound device for the speaker's callback `render`: `rate`
+// samples per second, mono, 16-bit, `chunk` samples a callback; left paused.
+// Starts SDL's audio first, picking its driver anew after a try that found
+// no device. 0 without a device: stderr is told once that the game plays on
+// silently.
+SDL_AudioDeviceID OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk);
+// True when a try at opening the device may be made now: none was made in
+// the last 250 ms, and no device is stuck.
+bool SoundDeviceTryDue();
+// True when the open device is a real output, closed while the game waits
+// for a click; false for SDL's disk and dummy drivers, which stand in for
+// one in the tests.
+bool SoundDeviceClosesWhenIdle();
+// True (and stderr told once) when SDL has found the open device gone, as
+// when its sound server died.
+bool SoundDeviceLost(SDL_AudioDeviceID device);
+// Closes the device, on a thread of its own: SDL waits for the audio thread,
+// which a stuck device may hold for ever. A device that has not let go
+// within 100 ms, or has `stalled` (stopped taking samples), is left for the
+// operating system to take down with the process: false then.
+bool CloseSoundDevice(SDL_AudioDeviceID device, bool stalled);
+// True once a stuck device has been left to the operating system: SDL's audio
+// must not be shut down, nor the streams flushed by an ordinary exit.
+bool SoundDeviceAbandoned();
 
 // ---------------------------------------------------------------- the program
 

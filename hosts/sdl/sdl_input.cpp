@@ -127,11 +127,17 @@ void HostAwaitInput()
     LetSpeakerFinish();
     // The game asks again and again until a press comes; between asks we sleep
     // on the event queue with no time limit, and the speaker rests, so waiting
-    // for a click costs no processor time. Whatever must end the wait arrives
+    // for a click costs no processor time, the sound server's either.
+    // Whatever must end the wait arrives
     // as an event: a press or a key, a mouse move, an expose or a resize, the
     // window closed, a quit signal (from the signal thread). A stuck
     // sound device needs no watching meanwhile: the next wait finds it.
-    LetSpeakerRest();
     PumpEvents(0);
-    if (QueuedPresses() == 0) PumpEvents(-1);
+    // A real sound device plays out what it holds before it is closed for
+    // the rest; a press meanwhile finds it open.
+    int playOut = SpeakerPlayOutMs();
+    if (QueuedPresses() == 0 && playOut > 0) PumpEvents(playOut);
+    if (QueuedPresses() != 0 || SpeakerPlayOutMs() > 0) return;
+    LetSpeakerRest();
+    PumpEvents(-1);
 }

@@ -37,7 +37,7 @@ void CloseEverything()
     // process ends right after this, and the X server takes down what a
     // departed client leaves. The audio subsystem goes, unless its device
     // was abandoned (its shutdown would wait for the stuck thread).
-    if (!SpeakerAbandoned()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!SoundDeviceAbandoned()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void HostCloseDisplay()
@@ -61,7 +61,7 @@ void ExitProgram(int status)
     // the window, presses a key or clicks.
     if (status != 0 && WindowIsOpen()) AwaitDismissal();
     CloseEverything();
-    if (SpeakerAbandoned()) {
+    if (SoundDeviceAbandoned()) {
         // The ordinary exit flushes every open stream, the stuck device's
         // own among them, and would hang in its write.
         std::fflush(stdout);

@@ -1,12 +1,10 @@
 // The SDL host's speaker and clock: a square wave rendered by SDL's audio
 // callback from a queue of tone changes stamped in audio samples, the game's
 // waits counted on that audio clock, and the wall clock when the device is
-// missing or has stopped taking samples.
-#include <pthread.h>
+// missing or has stopped taking samples. While the game waits for a click
+// the device is closed (sdl_sound_device.cpp), and the next tone opens it.
 #include <atomic>
-#include <csignal>
 #include <cstring>
-#include "hosts/common/quit_signals.h"
 #include "hosts/common/sample_clock.h"
 #include "hosts/common/wall_wait.h"
 #include "hosts/sdl/sdl_host.h"
@@ -29,8 +27,16 @@ static const uint64_t StallMs = 100;
 // A resting callback looks again after this long (ms) even when nothing
 // wakes it.
 static const uint32_t RestMs = 10000;
-// How long closing waits for the audio thread to let go of the device (ms).
-static const uint32_t CloseWaitMs = 100;
+// A freshly opened device starts with this much silence (samples, about
+// 5 ms) before its first tone: a sound server mixes a new stream in from
+// its next block, and may drop what it already had to render by then
+// (PulseAudio drops a quarter of the stream's latency, 128 samples, from
+// the start of a new stream). Silence is all it can drop.
+static const int PreRoll = AudioChunk / 2;
+// Once the callback has rendered the last tone, the device plays out what
+// SDL and the sound server still hold before it is closed (ms): a few
+// buffers, with room to spare.
+static const uint64_t PlayOutMs = 100;
 
 struct ToneChange {
     int64_t AtSample;     // the sample at which the speaker changes
@@ -41,9 +47,10 @@ static SDL_AudioDeviceID AudioDevice;
 static ToneChange ToneQueue[ToneQueueSize];     // written by the game, read by the callback
 static std::atomic<uint32_t> ToneHead, ToneTail;
 static std::atomic<int64_t> SamplesRendered;    // the callback's position
-// While the game waits for a click in silence, the callback rests instead of
-// rendering silence 94 times a second, and a beep then starts on the first
-// sample of the buffer the press wakes it for.
+// While the game waits for a click in silence, a device that stands in for a
+// speaker (SDL's disk and dummy drivers) is kept, and its callback rests
+// instead of rendering silence 94 times a second; a beep then starts on the
+// first sample of the buffer the press wakes it for.
 static std::atomic<bool> RestAllowed;           // set by the game, cleared by WakeSpeaker
 static std::atomic<bool> Resting;               // the callback is resting now
 static SDL_sem *WakeUp;                         // posted to end a rest
@@ -51,7 +58,9 @@ static SampleClock Timeline;                    // the game's position on the au
 static bool SpeakerOn;                          // the game's last tone change was a Sound
 static int64_t SeenRendered;                    // the callback's position as the game last saw it change
 static uint64_t SeenAtMs;                       // when, in SDL ticks
-static bool AudioAbandoned;                     // the device would not close: left to the operating system
+static bool SpeakerWanted;                      // the display is open: sound whenever a device can be had
+static uint64_t QuietSinceMs;                   // when the speaker had played all it was given; 0: in use
+static uint64_t LookedAtMs;                     // when a wait on the audio clock last looked at the speaker
 
 // Callback state, touched only on the audio thread.
 static uint16_t PlayingFrequency;
@@ -107,30 +116,30 @@ static void RenderAudio(void *, Uint8 *stream, int bytes)
     SamplesRendered.store(first + count, std::memory_order_release);
 }
 
+// Opens the device, with nothing of an earlier one left to play, and
+// leaves it paused: the caller queues what it plays first, then starts it.
+static bool OpenDevice()
+{
+    AudioDevice = OpenSoundDevice(RenderAudio, AudioRate, AudioChunk);
+    if (!AudioDevice) return false;
+    // No audio thread runs yet: its state is ours to reset.
+    PlayingFrequency = 0;
+    Gain = Phase = 0.0;
+    ToneTail.store(ToneHead.load());
+    RestAllowed.store(false);
+    Resting.store(false);
+    SpeakerOn = false;
+    SeenRendered = SamplesRendered.load();
+    SeenAtMs = SDL_GetTicks64();  // the device has StallMs to render its first buffer
+    return true;
+}
+
 void OpenSpeaker()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: the game plays silently
     WakeUp = SDL_CreateSemaphore(0);
-    if (!WakeUp) return;
-    SDL_AudioSpec want, have;
-    SDL_zero(want);
-    want.freq = AudioRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = AudioChunk;
-    want.callback = RenderAudio;
-    // The audio thread inherits this thread's signal mask: the quit signals
-    // are blocked there (as they already are when the signal thread runs),
-    // so they never go to the audio thread, which a stuck device may hold,
-    // but to the signal thread or, without it, to the game's own thread,
-    // whose wait for input they cut short.
-    sigset_t previous;
-    BlockQuitSignals(&previous);
-    AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (!AudioDevice) return;
-    SDL_PauseAudioDevice(AudioDevice, 0);
-    SeenAtMs = SDL_GetTicks64();  // the device has StallMs to render its first buffer
+    if (!WakeUp) return;  // no audio: the game plays silently
+    SpeakerWanted = true;
+    if (OpenDevice()) SDL_PauseAudioDevice(AudioDevice, 0);
 }
 
 // True when the device has stopped taking samples: the callback's position
@@ -147,6 +156,22 @@ static bool SpeakerStalled()
     return now - SeenAtMs >= StallMs;
 }
 
+// SpeakerStalled for the loops that wait on the audio clock, looking every
+// millisecond or so (LookedAtMs set as they start). A long gap between two
+// looks means the game itself did not run (the process was stopped, or the
+// machine did not run it): the audio thread had no chance either, so that
+// time is no stall, and the clock goes on where the speaker stands.
+static bool SpeakerStalledMidWait()
+{
+    uint64_t now = SDL_GetTicks64();
+    if (now - LookedAtMs >= StallMs / 2) {
+        SeenRendered = SamplesRendered.load(std::memory_order_acquire);
+        SeenAtMs = now;
+    }
+    LookedAtMs = now;
+    return SpeakerStalled();
+}
+
 // Ends the callback's rest: the game has a tone to play or counts a wait on
 // the audio clock. The time spent resting is no stall.
 static void WakeSpeaker()
@@ -159,6 +184,24 @@ static void WakeSpeaker()
     SDL_SemPost(WakeUp);
 }
 
+// Closes the device: for a rest, when it was lost, at the end. Only at the
+// end is a device that stopped taking samples left to the operating system
+// straight away; a rest's or a lost device's close waits for it a while.
+static void CloseDevice(bool atEnd)
+{
+    bool stalled = atEnd && SpeakerStalled();
+    WakeSpeaker();
+    CloseSoundDevice(AudioDevice, stalled);
+    AudioDevice = 0;
+}
+
+// A device that SDL found gone (its sound server died) is closed; the next
+// tone looks for one again.
+static void DropLostDevice()
+{
+    if (AudioDevice && SoundDeviceLost(AudioDevice)) CloseDevice(false);
+}
+
 // The game's audio clock catches up with the callback when it fell behind
 // (the game was waiting for a click, or drawing), so that nothing is queued
 // in the past.
@@ -169,8 +212,16 @@ static void QueueTone(uint16_t frequency)
     // What was drawn before the tone shows before it starts; a slow frame
     // after it would lengthen the tone.
     PresentIfChanged();
+    QuietSinceMs = 0;
+    DropLostDevice();
+    // A tone after a rest, or after the device was lost, opens one: the tone
+    // is queued before the device starts, so it begins on its first sample,
+    // faded in. Silence needs no device.
+    bool opened = false;
+    if (!AudioDevice && frequency && SpeakerWanted && SoundDeviceTryDue()) opened = OpenDevice();
     if (!AudioDevice) return;
     CatchUpTimeline();
+    if (opened) Timeline.Sample += PreRoll;
     SpeakerOn = frequency != 0;
     // Only a stuck device lets the queue fill up: what does not fit is lost,
     // but a tone switched on always leaves room to switch it off, so the
@@ -181,9 +232,12 @@ static void QueueTone(uint16_t frequency)
         ToneQueue[head % ToneQueueSize] = {Timeline.Sample, frequency};
         ToneHead.store(head + 1, std::memory_order_release);
     }
-    // Queued first, then woken: a resting callback plays the tone from the
-    // first sample of the buffer it renders now.
-    WakeSpeaker();
+    // Queued first, then started or woken: the callback plays the tone from
+    // the first sample of the buffer it renders now.
+    if (opened)
+        SDL_PauseAudioDevice(AudioDevice, 0);
+    else
+        WakeSpeaker();
 }
 
 void Sound(uint16_t frequency) { QueueTone(frequency); }
@@ -199,6 +253,8 @@ static void WaitUntilTick(uint64_t deadline)
 void WaitMs(uint16_t ms)
 {
     PresentIfChanged();
+    QuietSinceMs = 0;
+    DropLostDevice();
     uint64_t wallDeadline = SDL_GetTicks64() + ms;
     if (AudioDevice) {
         // Waits are counted on the audio clock, so a tone lasts exactly its
@@ -210,8 +266,9 @@ void WaitMs(uint16_t ms)
         WakeSpeaker();
         if (!SpeakerOn) CatchUpTimeline();
         AdvanceSampleClock(&Timeline, ms, AudioRate);
+        LookedAtMs = SDL_GetTicks64();
         while (SamplesRendered.load(std::memory_order_acquire) < Timeline.Sample - AudioLead) {
-            if (SpeakerStalled()) {
+            if (SpeakerStalledMidWait()) {
                 // The device has stopped: the wait keeps its length on the
                 // wall clock, and the audio clock goes on from where the
                 // device stands, so the game never waits for what it missed.
@@ -226,51 +283,18 @@ void WaitMs(uint16_t ms)
     WaitUntilTick(wallDeadline);
 }
 
-static SDL_sem *AudioClosed;
-
-static int CloseAudioDevice(void *)
-{
-    SDL_CloseAudioDevice(AudioDevice);
-    SDL_SemPost(AudioClosed);
-    return 0;
-}
-
 // Closes the sound device. SDL waits for the audio thread, which a stuck
-// device may hold for ever; so the closing runs on a thread of its own, and a
-// device that has not let go within CloseWaitMs (or has already stopped
-// taking samples) is left for the operating system to take down with the
-// process.
+// device may hold for ever; a device that has not let go in time (or has
+// already stopped taking samples) is left for the operating system to take
+// down with the process.
 void CloseSpeaker()
 {
-    if (!AudioDevice) return;
-    WakeSpeaker();
-    bool closed = false;
-    if (!SpeakerStalled()) {
-        AudioClosed = SDL_CreateSemaphore(0);
-        SDL_Thread *closer = AudioClosed ? SDL_CreateThread(CloseAudioDevice, "KalundoAudioClose", nullptr) : nullptr;
-        if (!closer) {
-            SDL_CloseAudioDevice(AudioDevice);
-            closed = true;
-        } else if (SDL_SemWaitTimeout(AudioClosed, CloseWaitMs) == 0) {
-            SDL_WaitThread(closer, nullptr);
-            closed = true;
-        } else {
-            SDL_DetachThread(closer);  // it may still finish; its semaphore stays
-        }
-        if (closed && AudioClosed) SDL_DestroySemaphore(AudioClosed);
-    }
-    if (closed) {
+    SpeakerWanted = false;
+    if (AudioDevice) CloseDevice(true);
+    if (!SoundDeviceAbandoned() && WakeUp) {
         SDL_DestroySemaphore(WakeUp);
         WakeUp = nullptr;
-    } else {
-        AudioAbandoned = true;
     }
-    AudioDevice = 0;
-}
-
-bool SpeakerAbandoned()
-{
-    return AudioAbandoned;
 }
 
 // The last wait may have ended up to AudioLead samples before the speaker
@@ -281,23 +305,43 @@ void LetSpeakerFinish()
 {
     if (!AudioDevice) return;
     uint64_t giveUp = SDL_GetTicks64() + 200;
-    while (SamplesRendered.load(std::memory_order_acquire) < Timeline.Sample && !SpeakerStalled() &&
+    LookedAtMs = SDL_GetTicks64();
+    while (SamplesRendered.load(std::memory_order_acquire) < Timeline.Sample && !SpeakerStalledMidWait() &&
            SDL_GetTicks64() < giveUp)
         SDL_Delay(1);
+    if (!QuietSinceMs) QuietSinceMs = SDL_GetTicks64();
 }
 
-// The game waits for a click: the callback may rest once the speaker is
-// silent, until a tone or a wait wakes it.
+int SpeakerPlayOutMs()
+{
+    if (!AudioDevice || !SoundDeviceClosesWhenIdle() || !QuietSinceMs) return 0;
+    uint64_t quiet = SDL_GetTicks64() - QuietSinceMs;
+    return quiet >= PlayOutMs ? 0 : static_cast<int>(PlayOutMs - quiet);
+}
+
+// The game waits for a click and the speaker has played out: a real output
+// is closed until the next tone, so neither the game nor the sound server
+// does anything for it meanwhile; a stand-in's callback rests, until a tone
+// or a wait wakes it.
 void LetSpeakerRest()
 {
-    if (AudioDevice) RestAllowed.store(true);
+    if (!AudioDevice) return;
+    if (SoundDeviceClosesWhenIdle())
+        CloseDevice(false);
+    else
+        RestAllowed.store(true);
 }
 
 // Lets the last tone run out before the speaker goes (a stopped device plays
-// nothing more).
+// nothing more): the callback takes the last change, and a real output plays
+// out what it holds.
 void LetLastToneOut()
 {
     if (!AudioDevice) return;
     uint64_t giveUp = SDL_GetTicks64() + 200;
     while (ToneTail.load() != ToneHead.load() && !SpeakerStalled() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
+    if (!SoundDeviceClosesWhenIdle() || SpeakerStalled()) return;
+    if (!QuietSinceMs) QuietSinceMs = SDL_GetTicks64();
+    int left = SpeakerPlayOutMs();
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left));
 }

@@ -1,11 +1,19 @@
 // kalundo-tones: finds the speaker's tones in a capture of the game's sound
 // (raw signed 16-bit mono samples at 48 kHz, as SDL's disk audio driver
 // writes them) and checks them against the tones a run should play.
-//   kalundo-tones CAPTURE.raw [F:MS | 0:MS | 0:*]...
+//   kalundo-tones [--ramped] CAPTURE.raw [F:MS | 0:MS | 0:*]...
 // Without expectations it lists what it found. With them, the capture from its
 // first tone on must hold exactly that sequence: F:MS a tone of F Hz (within
 // 1 %) lasting MS ms (within 1 ms), 0:MS a silence of MS ms, 0:* a silence of
-// any length. Silence before the first tone and after the last is not listed.
+// any length, F:MS~ a tone of F Hz lasting MS ms in all, which may be broken
+// by one silence of any length (the game's process stopped while it played:
+// its two parts add up to MS within 3 ms, for the sound server may drop a
+// block as the stream starts again). Silence before the first tone and after
+// the last is not listed.
+// With --ramped every sound that starts from silence must also fade in over
+// its first millisecond, as the speaker starts a tone: a sound whose start
+// was cut off on its way begins with a step, which a listener hears as a
+// click.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +34,7 @@ struct Segment {
 struct Expected {
     double Frequency;  // 0 for silence
     double Ms;         // < 0: any length
+    bool Broken;       // the tone may be broken by one silence, its two parts adding up to Ms
 };
 
 static std::vector<int16_t> ReadCapture(const char *path)
@@ -155,6 +164,50 @@ static std::vector<Segment> FindSegments(const std::vector<int16_t> &s)
     return segments;
 }
 
+// The samples over which a tone fades in (a millisecond).
+static const int RampSamples = 48;
+
+// True when the sound starting at `start` rises to its level over the first
+// millisecond: no sample of the fade-in lies above the straight rise from 0
+// to the sound's peak by more than a step of it.
+static bool Ramped(const std::vector<int16_t> &s, size_t start, int peak)
+{
+    for (int k = 0; k < RampSamples && start + static_cast<size_t>(k) < s.size(); ++k) {
+        int level = std::abs(static_cast<int>(s[start + static_cast<size_t>(k)]));
+        if (level * RampSamples > peak * (k + 2)) return false;
+    }
+    return true;
+}
+
+// The sounds of the capture that start with a step instead of a fade-in:
+// prints each and returns how many.
+static int CountUnramped(const std::vector<int16_t> &s)
+{
+    int found = 0;
+    size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        if (s[i] == 0) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        int peak = 0;
+        while (j < n && s[j] != 0) {
+            int level = std::abs(static_cast<int>(s[j]));
+            if (level > peak) peak = level;
+            ++j;
+        }
+        if (i > 0 && !Ramped(s, i, peak)) {
+            std::printf("FAIL: the sound at %.2f ms starts with a step (%d, %d, %d of a peak of %d), not a fade-in\n",
+                        static_cast<double>(i) * 1000 / Rate, s[i], i + 1 < n ? s[i + 1] : 0, i + 2 < n ? s[i + 2] : 0,
+                        peak);
+            ++found;
+        }
+        i = j;
+    }
+    return found;
+}
+
 static bool ParseExpected(const char *text, Expected *e)
 {
     char *end = nullptr;
@@ -166,6 +219,8 @@ static bool ParseExpected(const char *text, Expected *e)
         return e->Frequency == 0;
     }
     e->Ms = std::strtod(ms, &end);
+    e->Broken = *end == '~' && e->Frequency > 0;
+    if (e->Broken) ++end;
     return end != ms && *end == '\0' && e->Ms >= 0;
 }
 
@@ -180,8 +235,13 @@ static void Print(const Segment &g)
 
 int main(int argc, char **argv)
 {
+    bool ramped = argc > 1 && !std::strcmp(argv[1], "--ramped");
+    if (ramped) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kalundo-tones CAPTURE.raw [F:MS | 0:MS | 0:*]...\n");
+        std::fprintf(stderr, "usage: kalundo-tones [--ramped] CAPTURE.raw [F:MS | 0:MS | 0:*]...\n");
         return 64;
     }
     std::vector<Expected> expected;
@@ -202,26 +262,45 @@ int main(int argc, char **argv)
     std::vector<Segment> found(all.begin() + static_cast<long>(first), all.begin() + static_cast<long>(last));
     std::printf("%zu samples (%.1f ms), %zu segments\n", samples.size(), samples.size() * 1000 / Rate, found.size());
     for (const Segment &g : found) Print(g);
-    if (expected.empty()) return 0;
+    int failures = ramped ? CountUnramped(samples) : 0;
+    if (expected.empty()) return failures ? 1 : 0;
 
-    int failures = 0;
-    if (found.size() != expected.size()) {
-        std::printf("FAIL: %zu segments found, %zu expected\n", found.size(), expected.size());
-        ++failures;
-    }
-    for (size_t i = 0; i < found.size() && i < expected.size(); ++i) {
-        const Segment &g = found[i];
+    size_t g = 0;  // the found segment the next expected one is matched with
+    size_t i = 0;
+    for (; i < expected.size() && g < found.size(); ++i) {
         const Expected &e = expected[i];
-        double ms = g.Length * 1000 / Rate;
-        bool pitch = e.Frequency == 0 ? g.Frequency == 0
-                                      : g.Frequency > 0 && std::fabs(g.Frequency - e.Frequency) <= 0.01 * e.Frequency;
-        bool length = e.Ms < 0 || std::fabs(ms - e.Ms) <= 1.0;
-        if (!pitch || !length) {
-            std::printf("FAIL: segment %zu at %.2f ms: %.2f Hz for %.2f ms, expected %g Hz for %g ms\n", i + 1,
-                        g.Start * 1000 / Rate, g.Frequency, ms, e.Frequency, e.Ms);
+        auto pitched = [&](const Segment &f) {
+            return e.Frequency == 0 ? f.Frequency == 0
+                                    : f.Frequency > 0 && std::fabs(f.Frequency - e.Frequency) <= 0.01 * e.Frequency;
+        };
+        double ms = found[g].Length * 1000 / Rate;
+        if (e.Broken && g + 2 < found.size() && pitched(found[g]) && found[g + 1].Frequency == 0 &&
+            pitched(found[g + 2])) {
+            double parts = ms + found[g + 2].Length * 1000 / Rate;
+            if (std::fabs(parts - e.Ms) > 3.0) {
+                std::printf("FAIL: segment %zu at %.2f ms: %.2f Hz broken, its parts %.2f ms in all, expected %g ms\n",
+                            g + 1, found[g].Start * 1000 / Rate, found[g].Frequency, parts, e.Ms);
+                ++failures;
+            }
+            g += 3;
+            continue;
+        }
+        bool length = e.Ms < 0 || std::fabs(ms - e.Ms) <= (e.Broken ? 3.0 : 1.0);
+        if (!pitched(found[g]) || !length) {
+            std::printf("FAIL: segment %zu at %.2f ms: %.2f Hz for %.2f ms, expected %g Hz for %g ms\n", g + 1,
+                        found[g].Start * 1000 / Rate, found[g].Frequency, ms, e.Frequency, e.Ms);
             ++failures;
         }
+        ++g;
     }
-    if (failures == 0) std::printf("ok: %zu segments as expected\n", expected.size());
+    if (i < expected.size()) {
+        std::printf("FAIL: %zu segments found, %zu more expected\n", found.size(), expected.size() - i);
+        ++failures;
+    }
+    if (g < found.size()) {
+        std::printf("FAIL: %zu segments found, %zu more than expected\n", found.size(), found.size() - g);
+        ++failures;
+    }
+    if (failures == 0) std::printf("ok: %zu segments as expected\n", g);
     return failures ? 1 : 0;
 }

@@ -1,0 +1,118 @@
+#!/bin/bash
+# The game heard as a desktop plays it: through a private sound server
+# (PulseAudio, or PipeWire reached by its pulse server or natively), its
+# sink's monitor recorded while a game is played on the keyboard with waits
+# before the presses (0.2 s and 5 s), a win and a loss. Every tone and
+# silence of the recording must be the harness's for the same presses, at
+# its length, and every sound must fade in: the first beep after each wait
+# reaches the listener whole.
+#   server_play.sh pulseaudio|pipewire pulseaudio|pipewire [play|restart|stop]
+# The first word names the server, the second SDL's audio driver. With
+# "restart" the server is killed once the first board shows; the first key
+# is typed while there is none (the game must take it and say once on
+# stderr that it plays on silently), the server is started again, and from
+# the next key on every tone must be heard again, whole. With "stop" the
+# game's process is stopped for 0.5 s in the middle of a tune's note
+# (SIGSTOP, SIGCONT): the tune must go on where it stood, the note broken in
+# two parts that add up to its length, and every later tone at its length.
+# Environment: KALUNDO, KALUNDO_SIM, KALUNDO_DATA, KALUNDO_WM_CLOSE,
+# KALUNDO_TONES, WORK.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/sound_server.sh"
+. "$(dirname "$0")/tones_of_run.sh"
+need_tools Xvfb xdotool import convert compare
+
+SERVER=$1
+DRIVER=$2
+MODE=${3:-play}
+WIDTH=640
+HEIGHT=480
+SEED=3
+# With seed 3 the lists give A (won at once), ARBRE (won by R, B and E),
+# A again, then ARBRE given up with the end key: typed keys, each after its
+# wait in seconds.
+KEYS=(R B E .)
+WAITS=(0.2 5 0.2 0.2)
+fresh_work
+make_fixture 'A\r\nARBRE\r\n'
+place_screen $WIDTH $HEIGHT
+count=${#KEYS[@]}
+for n in $(seq 0 "$count"); do
+    sim_screen "$n" "${KEYS[@]}"
+    window_image "$WORK/expect-$n.png" "$WORK/expect-$n.ppm"
+done
+args=()
+for key in "${KEYS[@]}"; do
+    read -r x y <<<"$(key_centre "$key")"
+    args+=(--click "$x,$y")
+done
+run_sim --data "$WORK/data" --seed $SEED "${args[@]}" --events "$WORK/events"
+read -r -a TONES <<<"$(tones_of_run "$WORK/events")"
+
+case $MODE in
+restart)
+    # Heard from the second key's beep on.
+    awk '$2 == "press" { n++ } n >= 2' "$WORK/events" >"$WORK/events-heard"
+    read -r -a TONES <<<"$(tones_of_run "$WORK/events-heard")"
+    ;;
+stop)
+    # The tune after the third key (its beep runs into the tune's first
+    # note): its long last note is the one broken.
+    for i in "${!TONES[@]}"; do
+        [ "${TONES[$i]}" = 300:500 ] && after=$i
+        if [ -n "${after:-}" ] && [ "${TONES[$i]}" = 700:500 ]; then
+            TONES[$i]=700:500~
+            break
+        fi
+    done
+    ;;
+esac
+
+start_sound_server "$SERVER"
+start_display
+start_recording "$WORK/monitor.raw"
+# On a desktop the threads that feed the sound run at real-time priority
+# (rtkit grants it to PipeWire's clients and to the server); where the test
+# may grant it (as root) the game runs so, a step below the server.
+! chrt -f 10 true 2>/dev/null || GAME_WRAPPER="chrt -f 10"
+start_game SDL_AUDIODRIVER="$DRIVER"
+take_window
+for n in $(seq 0 $((count - 1))); do
+    wait_screen "$WORK/expect-$n.ppm" 15 || fail "before key $((n + 1)) (${KEYS[$n]})"
+    if [ "$MODE" = restart ] && [ "$n" -eq 0 ]; then
+        stop_recording
+        kill_sound_server
+    fi
+    if [ "$MODE" = restart ] && [ "$n" -eq 1 ]; then
+        restart_sound_server
+        start_recording "$WORK/monitor.raw"
+    fi
+    sleep "${WAITS[$n]}"
+    typed=${KEYS[$n]}
+    [ $((n % 2)) -eq 0 ] || typed=${typed,,}
+    type_key "$typed"
+    if [ "$MODE" = stop ] && [ "$n" -eq 2 ]; then
+        # The tune's last note sounds from 980 to 1480 ms after the press.
+        sleep 1.15
+        kill -STOP "$GAME_PID"
+        sleep 0.5
+        kill -CONT "$GAME_PID"
+    fi
+done
+wait_game_end 20
+[ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+# The last tone has reached the monitor once the game has closed its device.
+sleep 0.3
+stop_recording
+echo "ok: the game played through $SERVER (SDL driver $DRIVER), typed keys after waits of ${WAITS[*]} s ($MODE)"
+if [ "$MODE" = restart ]; then
+    said=$(grep -c "no sound" "$WORK/game.err")
+    [ "$said" -eq 1 ] || fail "stderr said $said times that there was no sound: $(cat "$WORK/game.err")"
+    echo "ok: with no server the game said so once on stderr: $(grep "no sound" "$WORK/game.err")"
+fi
+# The onsets after a stop are where the process stood still: only the
+# lengths count there.
+ramped=--ramped
+[ "$MODE" != stop ] || ramped=
+"$KALUNDO_TONES" $ramped "$WORK/monitor.raw" "${TONES[@]}" || fail "the tones at the monitor"
+exit 0
