@@ -74,6 +74,8 @@ bool IsUtf8(const std::string &bytes);
 // Splits a teacher's words file (UTF-8, or Windows' Latin alphabet when it is
 // not UTF-8; any line ends) into lines of code points.
 std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes);
+// The UTF-8 of a line of code points, as WordFileLines gives it.
+std::string Utf8(const std::vector<uint32_t> &line);
 
 // The spread of `wordCount` words over the lists: exact when it can be, else
 // the closest, each list holding 2 to 200 lines. *spread as in MadeLists.

@@ -122,14 +122,14 @@ bool DecodeUtf8(const std::string &bytes, std::vector<uint32_t> *out)
     return true;
 }
 
+}  // namespace
+
 std::string Utf8(const std::vector<uint32_t> &word)
 {
     std::string out;
     for (uint32_t c : word) AppendUtf8(&out, c);
     return out;
 }
-
-}  // namespace
 
 bool IsUtf8(const std::string &bytes) { return DecodeUtf8(bytes, nullptr); }
 

@@ -14,9 +14,9 @@ set(KALUNDO_WEB_LINK_OPTIONS
   -sASYNCIFY_IGNORE_INDIRECT=1
   # The page starts the game when the player clicks its cover.
   -sINVOKE_RUN=0
-  "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
-  # The "Your words" panel (web/words.js) calls KalundoWords before the game starts,
-  # after the page has set its language with KalundoSetLanguage.
+  "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,writeArrayToMemory]"
+  # The "Your words" panel (web/words.js) calls KalundoWords with the words' bytes
+  # before the game starts, after the page has set its language with KalundoSetLanguage.
   "-sEXPORTED_FUNCTIONS=[_main,_KalundoWords,_KalundoSetLanguage,_malloc,_free]"
   # The program is a function the page calls for each run: "Play again" is
   # a fresh instance from the files the page already holds.
@@ -28,7 +28,12 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # The host's JavaScript, and the names the page and it call each other by.
   # (SHELL: keeps each option with its file: CMake folds repeated words.)
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js"
-  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js")
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js"
+  # The game itself keeps to its first 16 MB; checking a teacher's words
+  # takes more for a long text (some 100 bytes a line), which the panel
+  # bounds (web/words.js) well below this most.
+  -sALLOW_MEMORY_GROWTH=1
+  -sMAXIMUM_MEMORY=128MB)
 set(KALUNDO_WEB_LINK_FILES ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js)
 
 # The web host, compiled once for both programs below; web_words.cpp is the

@@ -1,6 +1,7 @@
 // The page's "Your words" panel calls this: the same making and checking as
 // kalundo-lists, run in the page on the words pasted, opened or given in its
 // link, writing the lists into the game's own folder before the game starts.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include "lists/i18n.h"
@@ -26,24 +27,49 @@ std::string Json(const std::string &text)
     return out + "\"";
 }
 
+// What the page asks of KalundoWords.
+enum : int { CheckWords = 0, WriteLists = 1, ReadFile = 2 };
+
+// The most refused lines an answer names: a screenful in the panel, and a
+// bounded answer however many lines a pasted text holds.
+enum : size_t { MostRefusedShown = 20 };
+
+// The words file as MakeLists reads it, as UTF-8 with its lines ended by LF,
+// without the byte order mark an editor may have put before it.
+std::string TextAsRead(const std::string &bytes)
+{
+    std::string text;
+    for (std::vector<uint32_t> &line : WordFileLines(bytes)) {
+        if (text.empty() && !line.empty() && line[0] == 0xFEFF) line.erase(line.begin());
+        text += Utf8(line) + '\n';
+    }
+    return text;
+}
+
 std::string Result;  // the last answer, kept until the next call
 
 }  // namespace
 
-// Called by the page with the words as UTF-8 (one a line). With `write` 0 it
-// only says what `make` would do; with 1 it also writes the thirty lists into
-// the current folder, where the game reads them, and checks that folder as
-// `check` does. Answers in JSON:
+// Called by the page with the bytes of the words (`length` of them at
+// `bytes`, one word a line): a file's bytes as they are, whatever its
+// encoding, or the UTF-8 of what was typed, pasted or given in a link. The
+// page bounds `length` before it calls. With `mode` 0 it only says what
+// `make` would do; with 2 it also gives the words as read, as "text" (UTF-8,
+// lines ended by LF), for the panel's box; with 1 it also writes the thirty
+// lists into the current folder, where the game reads them, and checks that
+// folder as `check` does. Answers in JSON:
 //   {"ok": true|false, "words": ["GATO", ...], "refused": [{"line": 2, "text":
-//    "4x4", "reason": "..."}], "error": "...", "spread": "...", "check": "...",
-//    "problems": ["LISTE3.TXT:2: ..."]}
-// The answer stays valid until the next call.
-extern "C" const char *KalundoWords(const char *words, int write)
+//    "4x4", "reason": "..."}], "refusedMore": 0, "error": "...", "spread":
+//    "...", "check": "...", "problems": ["LISTE3.TXT:2: ..."], "text": "..."}
+// "refused" names at most MostRefusedShown lines, "refusedMore" counts the
+// others. The answer stays valid until the next call.
+extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
 {
-    MadeLists made = MakeLists(words ? words : "");
+    std::string words = bytes && length > 0 ? std::string(bytes, static_cast<size_t>(length)) : std::string();
+    MadeLists made = MakeLists(words);
     bool ok = made.Refused.empty() && made.Error.empty();
     std::string problems, check;
-    if (ok && write) {
+    if (ok && mode == WriteLists) {
         std::string error;
         if (!WriteListFiles(".", made, &error)) {
             ok = false;
@@ -62,13 +88,17 @@ extern "C" const char *KalundoWords(const char *words, int write)
     std::string list;
     for (const std::string &word : made.Words) list += (list.empty() ? "" : ",") + Json(word);
     std::string refused;
-    for (const RefusedWord &word : made.Refused)
+    size_t shown = std::min(made.Refused.size(), static_cast<size_t>(MostRefusedShown));
+    for (size_t i = 0; i < shown; ++i) {
+        const RefusedWord &word = made.Refused[i];
         refused += std::string(refused.empty() ? "" : ",") + "{\"line\":" + std::to_string(word.Line) +
                    ",\"text\":" + Json(word.Text) + ",\"reason\":" + Json(word.Reason) + "}";
+    }
     std::string spread;
     if (made.Refused.empty() && made.Error.empty()) spread = SpreadText(made.Spread);
     Result = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"words\":[" + list + "],\"refused\":[" + refused +
-             "],\"error\":" + Json(made.Error) + ",\"spread\":" + Json(spread) + ",\"check\":" + Json(check) +
-             ",\"problems\":[" + problems + "]}";
+             "],\"refusedMore\":" + std::to_string(made.Refused.size() - shown) + ",\"error\":" + Json(made.Error) +
+             ",\"spread\":" + Json(spread) + ",\"check\":" + Json(check) + ",\"problems\":[" + problems + "]" +
+             (mode == ReadFile ? ",\"text\":" + Json(TextAsRead(words)) : "") + "}";
     return Result.c_str();
 }

@@ -1,8 +1,12 @@
 // The page's "Your words" panel in headless Chromium: pasted words are played
 // (the board is the harness's on the folder kalundo-lists makes of the same
 // words, same seed), kept after a reload and cleared by "Play the usual
-// words"; a #words= link is played, in the page and in the one-file page; a
-// refused word is shown in the panel with its line, and the game waits.
+// words"; a link is played, in both its forms, in the page and in the
+// one-file page, without showing its words until "Show the words"; the
+// link's round trip (both forms, marks pasted after it, empty, damaged); a
+// words file opened with the file button, as editors save it; a refused word
+// is shown in the panel with its line, and the game waits; a paste, a file
+// and a link over the page's limit are refused, and the game still plays.
 //   node --test tests/web/    (make test-web sets the environment; see lib.mjs)
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -57,6 +61,34 @@ async function openPanel(page) {
 // Where the page shows the board now.
 const placeOf = (page) => web.boardPlace(page, Size);
 
+// A #w1= link's value for the game's words, written from the link's rules
+// on their own: a check digit, then every letter as 5 bits (A..Z 1..26, "-"
+// 27, 0 after each word) in base64url digits of 6 bits, the last one filled
+// with zero bits; the check digit c = (7 c + d + 1) mod 64 over the digits d
+// after it, from 0.
+const Base64url = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
+function packed(words) {
+  let bits = words.map((w) => [...w].map((c) => (c === '-' ? 27 : c.charCodeAt(0) - 64).toString(2).padStart(5, '0')).join('') + '00000').join('');
+  bits += '0'.repeat((6 - bits.length % 6) % 6);
+  const digits = bits.match(/.{6}/g).map((d) => parseInt(d, 2));
+  const check = digits.reduce((c, d) => (c * 7 + d + 1) % 64, 0);
+  return [check, ...digits].map((d) => Base64url[d]).join('');
+}
+
+// The first node of an accessibility tree that `wanted` picks.
+function findNode(node, wanted) {
+  if (!node) return null;
+  if (wanted(node)) return node;
+  for (const child of node.children || []) {
+    const found = findNode(child, wanted);
+    if (found) return found;
+  }
+  return null;
+}
+
+// What the panel shows of the words: its box and every text in it.
+const panelText = (page) => page.$eval('#words-panel', (p) => p.innerText + '\n' + document.getElementById('words-text').value);
+
 test('pasted words are played, kept after a reload, and cleared', { timeout: 90000 }, async () => {
   const work = web.freshWork('words-pasted');
   const words = 'gato\nperro\ncami\u00f3n\n';
@@ -70,7 +102,7 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
   await page.type('#words-text', words);
   await page.waitForFunction(() => document.getElementById('words-report').textContent.startsWith('3 words: GATO, PERRO, CAMION'),
     { timeout: Limit * 1000 });
-  assert.equal(await page.$eval('#words-link', (a) => a.textContent), `${site.url}index.html?seed=${Seed}#words=GATO,PERRO,CAMION`);
+  assert.equal(await page.$eval('#words-link', (a) => a.textContent), `${site.url}index.html?seed=${Seed}#w1=${packed(['GATO', 'PERRO', 'CAMION'])}`);
   await page.click('#words-play');
   await web.waitForView(page, own, await placeOf(page), Limit, 'pasted', work);
 
@@ -96,23 +128,45 @@ test('pasted words are played, kept after a reload, and cleared', { timeout: 900
   await page.close();
 });
 
-test('a #words= link is played, in the page and in the one-file page', { timeout: 90000 }, async () => {
+// A link's words are played at once, in the page and in the one-file page,
+// in both forms; the panel says how many there are and shows them only when
+// "Show the words" is pressed.
+const Played = ['GATO', 'PERRO', 'RATON'];
+const PlayedLinks = [
+  { form: 'old', fragment: '#words=GATO,PERRO,RAT%C3%93N', box: 'GATO\nPERRO\nRAT\u00d3N' },
+  { form: 'new', fragment: `#w1=${packed(Played)}`, box: 'GATO\nPERRO\nRATON' },
+];
+test('a link is played at once, its words hidden until asked for, in the page and in the one-file page', { timeout: 120000 }, async () => {
   const work = web.freshWork('words-link');
+  // The new form's value, as the page has written it since it first did.
+  assert.equal(packed(Played), 'zOGjwQLKTwSDR7gA');
   const expected = expectedBoard(work, 'GATO\nPERRO\nRAT\u00d3N\n', 'link');
   const onDisk = path.join(work, 'kalundo.html');
   fs.copyFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.html'), onDisk);
-  for (const address of [`${site.url}index.html?seed=${Seed}#words=GATO,PERRO,RAT%C3%93N`,
-    `file://${onDisk}?seed=${Seed}#words=GATO,PERRO,RAT%C3%93N`]) {
-    const page = await web.openPage(browser, Size);
-    await page.goto(address);
-    await waitForCover(page);
-    assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), 'Playing the words of the link (3 words)');
-    await web.startGame(page);
-    await web.waitForView(page, expected, await placeOf(page), Limit, address.startsWith('file') ? 'one-file' : 'page', work);
-    // A link's words are played, not kept.
-    assert.equal(await page.evaluate(() => localStorage.getItem('kalundo.words')), null);
-    assert.deepEqual(page.problems, []);
-    await page.close();
+  for (const { form, fragment, box } of PlayedLinks) {
+    for (const address of [`${site.url}index.html?seed=${Seed}${fragment}`, `file://${onDisk}?seed=${Seed}${fragment}`]) {
+      const label = `${form}-${address.startsWith('file') ? 'one-file' : 'page'}`;
+      const page = await web.openPage(browser, Size);
+      await page.goto(address);
+      await waitForCover(page);
+      assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), 'Playing the words of the link (3 words)', label);
+      await openPanel(page);
+      assert.equal(await page.$eval('#words-report', (e) => e.textContent), '3 words from a link.', label);
+      for (const word of [...Played, 'RAT\u00d3N']) assert.ok(!(await panelText(page)).includes(word), `${label}: ${word} shown`);
+      const button = findNode(await page.accessibility.snapshot({ root: await page.$('#words-panel') }),
+        (node) => node.role === 'button' && node.name === 'Show the words');
+      assert.ok(button, `${label}: no "Show the words" button for a screen reader`);
+      await page.click('#words-show');
+      assert.equal(await page.$eval('#words-text', (e) => e.value), box, label);
+      assert.match(await page.$eval('#words-report', (e) => e.textContent), /^3 words: GATO, PERRO, RATON\./, label);
+      await page.click('#words-close');
+      await web.startGame(page);
+      await web.waitForView(page, expected, await placeOf(page), Limit, label, work);
+      // A link's words are played, not kept.
+      assert.equal(await page.evaluate(() => localStorage.getItem('kalundo.words')), null, label);
+      assert.deepEqual(page.problems, [], label);
+      await page.close();
+    }
   }
 });
 
@@ -173,8 +227,8 @@ test('the panel\'s messages follow the language the page sets, as gettext says t
     const said = {};
     for (const code of codes) {
       pass(code, (at) => module._KalundoSetLanguage(at));
-      const refused = JSON.parse(module.UTF8ToString(pass('gato\n4x4\n', (at) => module._KalundoWords(at, 0))));
-      const made = JSON.parse(module.UTF8ToString(pass('gato\nperro\n', (at) => module._KalundoWords(at, 0))));
+      const words = (text) => JSON.parse(module.UTF8ToString(pass(text, (at) => module._KalundoWords(at, module.lengthBytesUTF8(text), 0))));
+      const refused = words('gato\n4x4\n'), made = words('gato\nperro\n');
       said[code] = { reason: refused.refused[0].reason, spread: made.spread };
     }
     return said;
@@ -187,4 +241,176 @@ test('the panel\'s messages follow the language the page sets, as gettext says t
   assert.deepEqual(answers, { es: spanish, en: english, 'es-MX': spanish, fr: english });
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// The page's words of a link that cannot be played.
+const LinkEmpty = 'This link holds no words: ask for the link again, or play the usual words.';
+const LinkBroken = 'This link is damaged, so its words cannot be read: copy the whole link again.';
+const LinkNewer = 'This link was made by a newer Kalundo: reload the page, or ask for a link of the words again.';
+
+// Each link as it may be opened: the words the panel makes of it (shown
+// when asked for), or what the cover and the panel say instead.
+const LinkCases = [
+  { name: 'new form', fragment: '#w1=zOGjwQLKTwSDR7gA', words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'new form, a word in two parts', fragment: `#w1=${packed(['OSO-POLAR', 'GATO'])}`, words: ['OSO-POLAR', 'GATO'] },
+  { name: 'new form and a full stop', fragment: '#w1=zOGjwQLKTwSDR7gA.', words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'new form and a comma', fragment: '#w1=zOGjwQLKTwSDR7gA,', words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'new form and a bracket', fragment: '#w1=zOGjwQLKTwSDR7gA)', words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'new form and a >', fragment: '#w1=zOGjwQLKTwSDR7gA>', words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'new form opened where the page is open', fragment: '#w1=zOGjwQLKTwSDR7gA', open: true, words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'old form', fragment: '#words=GATO,PERRO,RAT%C3%93N', words: ['GATO', 'PERRO', 'RATON'] },
+  { name: 'old form, a word in two parts', fragment: '#words=oso+polar,gato', words: ['OSO-POLAR', 'GATO'] },
+  { name: 'old form and a full stop', fragment: '#words=GATO,PERRO.', words: ['GATO', 'PERRO'] },
+  { name: 'old form and a comma', fragment: '#words=GATO,PERRO,', words: ['GATO', 'PERRO'] },
+  { name: 'old form and a bracket', fragment: '#words=GATO,PERRO)', words: ['GATO', 'PERRO'] },
+  { name: 'old form and a >', fragment: '#words=GATO,PERRO>', words: ['GATO', 'PERRO'] },
+  { name: 'old form, empty', fragment: '#words=', problem: LinkEmpty },
+  { name: 'old form, commas only', fragment: '#words=,,', problem: LinkEmpty },
+  { name: 'new form, empty', fragment: '#w1=', problem: LinkEmpty },
+  { name: 'new form, a digit changed', fragment: '#w1=2OGjwQLKTwDC1L3B', problem: LinkBroken },
+  { name: 'new form, cut short', fragment: '#w1=2OGjwQLKTwDC1L', problem: LinkBroken },
+  { name: 'new form, the check digit alone', fragment: '#w1=2', problem: LinkBroken },
+  { name: 'new form, not its digits', fragment: '#w1=GATO*PERRO', problem: LinkBroken },
+  { name: 'new form, readable words', fragment: '#w1=GATO,PERRO', problem: LinkBroken },
+  { name: 'a newer form', fragment: '#w2=2OGjwQLKTwDC1L3A', problem: LinkNewer },
+  { name: 'old form, not URL-encoded', fragment: '#words=%ZZ', refused: 'Line 1: "%ZZ": "%" is not a letter' },
+];
+
+test('a link\'s round trip: both forms, marks after it, empty and damaged', { timeout: 120000 }, async () => {
+  const page = await web.openPage(browser, Size);
+  for (const c of LinkCases) {
+    await page.goto('about:blank');
+    if (c.open) {
+      await page.goto(`${site.url}index.html?seed=${Seed}`);
+      await waitForCover(page);
+      await page.evaluate((fragment) => { location.hash = fragment; }, c.fragment);
+      await page.waitForFunction(() => document.getElementById('words-chosen')?.textContent, { timeout: Limit * 1000 });
+    } else {
+      await page.goto(`${site.url}index.html?seed=${Seed}${c.fragment}`);
+    }
+    await waitForCover(page);
+    const chosen = await page.$eval('#words-chosen', (e) => e.textContent);
+    if (c.words) {
+      const n = c.words.length;
+      assert.equal(chosen, `Playing the words of the link (${n} words)`, c.name);
+      await openPanel(page);
+      assert.equal(await page.$eval('#words-report', (e) => e.textContent), `${n} words from a link.`, c.name);
+      for (const word of c.words) assert.ok(!(await panelText(page)).includes(word), `${c.name}: ${word} shown`);
+      await page.click('#words-show');
+      const report = await page.$eval('#words-report', (e) => e.textContent);
+      assert.ok(report.startsWith(`${n} words: ${c.words.join(', ')}.`), `${c.name}: ${report}`);
+      // The panel's own link for the words is the new form.
+      assert.equal(await page.$eval('#words-link', (a) => a.textContent), `${site.url}index.html?seed=${Seed}#w1=${packed(c.words)}`, c.name);
+    } else {
+      // The cover says what is wrong, and stays when it is clicked, with the panel saying it too.
+      if (c.problem) assert.equal(chosen, c.problem, c.name);
+      await page.click('#cover');
+      await page.waitForFunction(() => !document.getElementById('words-panel').hidden, { timeout: Limit * 1000 });
+      const report = await page.$eval('#words-report', (e) => e.textContent);
+      if (c.problem) assert.equal(report, c.problem, c.name);
+      else assert.ok(report.startsWith(c.refused), `${c.name}: ${report}`);
+      assert.equal(await page.$eval('#cover', (e) => e.hidden), false, c.name);
+    }
+    assert.deepEqual(page.problems, [], c.name);
+  }
+  await page.close();
+});
+
+// A words file as editors save it: its bytes, and the text the panel's box
+// shows of it.
+const FileWords = ['gato', 'perro', 'cami\u00f3n', 'cig\u00fce\u00f1a'];
+const FileCases = [
+  { name: 'UTF-8, LF (a Linux or Mac editor)', bytes: Buffer.from(FileWords.join('\n') + '\n') },
+  { name: 'UTF-8 with a BOM, CRLF (Notepad\'s UTF-8 with BOM)', bytes: Buffer.from('\ufeff' + FileWords.join('\r\n')) },
+  { name: 'Windows-1252, CRLF (Notepad\'s ANSI)', bytes: Buffer.from(FileWords.join('\r\n'), 'latin1') },
+  { name: 'UTF-8, accents decomposed (a Mac)', bytes: Buffer.from(FileWords.join('\n').normalize('NFD') + '\n') },
+];
+
+test('a words file opened with the file button is read as its editor saved it, and played', { timeout: 120000 }, async () => {
+  const work = web.freshWork('words-files');
+  const expected = expectedBoard(work, FileWords.join('\n') + '\n', 'files');
+  for (const c of FileCases) {
+    const file = path.join(work, 'palabras.txt');
+    fs.writeFileSync(file, c.bytes);
+    const page = await web.openPage(browser, Size);
+    await page.goto(`${site.url}index.html?seed=${Seed}`);
+    await waitForCover(page);
+    await openPanel(page);
+    await (await page.$('#words-file')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('words-report').textContent, { timeout: Limit * 1000 });
+    const report = await page.$eval('#words-report', (e) => e.textContent);
+    assert.ok(report.startsWith('4 words: GATO, PERRO, CAMION, CIGUENA.'), `${c.name}: ${report}`);
+    assert.equal((await page.$eval('#words-text', (e) => e.value)).normalize('NFC'), FileWords.join('\n') + '\n', c.name);
+    await page.click('#words-play');
+    await web.waitForView(page, expected, await placeOf(page), Limit, c.name.replace(/\W+/g, '-'), work);
+    assert.deepEqual(page.problems, [], c.name);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  }
+});
+
+// More than the page takes, in each way words come in, refused in the panel
+// before the game sees them; just as much is checked. Either way the game
+// then plays.
+const PageLimit = 256 * 1024;
+const MB = 1024 * 1024;
+const LimitCases = [
+  { name: 'a paste of 1 MB', paste: 'GATO\n'.repeat(MB / 5 + 1),
+    report: 'That is 1025 KB of text, more than the 256 KB of words the page takes: nothing was pasted.', box: '' },
+  { name: 'a paste at the limit, every line refused', paste: '4\n'.repeat(PageLimit / 2),
+    report: /^Line 1: "4": "4" is not a letter.*Line 20: "4": .*131052 more lines are refused too\.$/s },
+  { name: 'a paste at the limit and a key typed', paste: 'GATO\n'.repeat((PageLimit - 4) / 5) + 'PERA', typed: 'x',
+    report: 'The box holds 257 KB of text, more than the 256 KB of words the page takes: shorten it to play it.' },
+  { name: 'a file of 1 MB', file: Buffer.alloc(MB, 'GATO\r\n'),
+    report: '"palabras.txt" is 1024 KB, more than the 256 KB of words the page takes: nothing was read from it.' },
+  { name: 'a file at the limit, every line refused', file: Buffer.alloc(PageLimit, '4\n'),
+    report: /^Line 1: "4": .*131052 more lines are refused too\.$/s },
+  { name: 'a file one byte over the limit', file: Buffer.alloc(PageLimit + 1, 'GATO\n'),
+    report: '"palabras.txt" is 257 KB, more than the 256 KB of words the page takes: nothing was read from it.' },
+  { name: 'a link of 1 MB, old form', fragment: '#words=' + 'GATO,'.repeat(MB / 5),
+    report: 'This link is 1024 KB long, more than the 256 KB of words the page takes: nothing was read from it.' },
+  { name: 'a link of 1 MB, new form', fragment: '#w1=' + 'A'.repeat(MB),
+    report: 'This link is 1024 KB long, more than the 256 KB of words the page takes: nothing was read from it.' },
+];
+
+test('a paste, a file or a link over the page\'s limit is refused, and the game still plays', { timeout: 180000 }, async () => {
+  const work = web.freshWork('words-limits');
+  const usual = expectedBoard(work, null, 'usual');
+  const context = browser.defaultBrowserContext();
+  await context.overridePermissions(site.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  for (const c of LimitCases) {
+    const page = await web.openPage(browser, Size);
+    await page.goto(`${site.url}index.html?seed=${Seed}${c.fragment || ''}`);
+    await waitForCover(page);
+    if (c.fragment) {
+      assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), c.report, c.name);
+      await page.click('#cover');
+      await page.waitForFunction(() => !document.getElementById('words-panel').hidden, { timeout: Limit * 1000 });
+    } else {
+      await openPanel(page);
+      if (c.paste) {
+        // A real paste, from the clipboard; then a key typed after it.
+        await page.evaluate((text) => navigator.clipboard.writeText(text), c.paste);
+        await page.focus('#words-text');
+        await page.keyboard.press('KeyV', { commands: ['Paste'] });
+        if (c.typed) await page.keyboard.type(c.typed);
+      } else {
+        const file = path.join(work, 'palabras.txt');
+        fs.writeFileSync(file, c.file);
+        await (await page.$('#words-file')).uploadFile(file);
+      }
+    }
+    await page.waitForFunction(() => document.getElementById('words-report').textContent, { timeout: Limit * 1000 });
+    const report = await page.$eval('#words-report', (e) => e.textContent);
+    if (typeof c.report === 'string') assert.equal(report, c.report, c.name);
+    else assert.match(report, c.report, c.name);
+    if (c.box !== undefined) assert.equal(await page.$eval('#words-text', (e) => e.value), c.box, c.name);
+    // The game has not stopped: the usual words play.
+    assert.equal(await page.$eval('#problem', (e) => e.hidden), true, `${c.name}: ${await page.$eval('#problem', (e) => e.textContent)}`);
+    await page.click('#words-usual');
+    await web.startGame(page);
+    await web.waitForView(page, usual, await placeOf(page), Limit, c.name.replace(/\W+/g, '-'), work);
+    assert.deepEqual(page.problems, [], c.name);
+    await page.close();
+  }
 });
