@@ -5,7 +5,7 @@
 #   make deb                                (kalundo_<version>_<arch>.deb, checked by lintian)
 #
 # Under the prefix:
-#   bin/kalundo, or games/kalundo under /usr       the game
+#   bin/kalundo, or games/kalundo under /usr       the game (KALUNDO_INSTALL_GAMESDIR)
 #   bin/kalundo-lists, or games/kalundo-lists     checks word lists, makes them from a teacher's words
 #   share/games/kalundo/                           word lists, ALPHA.TXT, the five pictures
 #   share/applications/kalundo.desktop             the menu entry
@@ -14,36 +14,59 @@
 #   share/man/man6/kalundo.6.gz                    the manual pages of the game
 #   share/man/man6/kalundo-lists.6.gz              and of kalundo-lists
 #   share/man/es/man6/kalundo.6.gz, kalundo-lists.6.gz   the same pages in Spanish
-#   share/doc/kalundo/copyright                    the licence
-# and in the Debian package only (the install component `debian`):
+#   share/doc/kalundo/copyright                    the licence (CMAKE_INSTALL_DOCDIR)
+# with bin, share, share/doc/kalundo and share/man as GNUInstallDirs has them
+# (CMAKE_INSTALL_BINDIR, _DATADIR, _DOCDIR, _MANDIR), and in the Debian
+# package only (the install component `debian`):
 #   share/doc/kalundo/changelog.gz                 the Debian changelog
 #   share/lintian/overrides/kalundo                lintian's override
 
 include(GNUInstallDirs)
-# Debian's games layout puts the program in /usr/games, on the PATH of every
-# Debian shell and desktop; under any other prefix (/usr/local, ~/.local, /opt/...)
-# that folder is on no one's PATH, so the program goes to bin/. The choice is
-# made from the prefix the build is configured with.
-# (A build folder configured before this rule holds its old default, games,
-# under the old description: that one is dropped.)
-get_property(old_help CACHE KALUNDO_INSTALL_BINDIR PROPERTY HELPSTRING)
-if(old_help STREQUAL "Folder of the game's program, relative to the install prefix"
-    AND KALUNDO_INSTALL_BINDIR STREQUAL "games")
-  unset(KALUNDO_INSTALL_BINDIR CACHE)
+# The documentation folder is named by the package, in small letters, as
+# Debian wants it, unless it was set.
+if(CMAKE_INSTALL_DOCDIR STREQUAL "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
+  set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kalundo)
 endif()
-set(KALUNDO_INSTALL_BINDIR "" CACHE STRING
-  "Folder of the game's program, relative to the install prefix (empty: games under /usr, bin elsewhere)")
-if(KALUNDO_INSTALL_BINDIR)
-  set(KALUNDO_PROGRAM_DIR ${KALUNDO_INSTALL_BINDIR})
+# Debian's games layout puts the programs in /usr/games, on the PATH of every
+# Debian shell and desktop; under any other prefix (/usr/local, ~/.local, /opt/...)
+# that folder is on no one's PATH, so they go to CMAKE_INSTALL_BINDIR. The
+# choice is made from the prefix the build is configured with.
+set(KALUNDO_INSTALL_GAMESDIR "" CACHE STRING
+  "Folder of the game's programs, relative to the install prefix (empty: games under /usr, CMAKE_INSTALL_BINDIR elsewhere)")
+if(KALUNDO_INSTALL_GAMESDIR)
+  set(KALUNDO_PROGRAM_DIR ${KALUNDO_INSTALL_GAMESDIR})
 elseif(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   set(KALUNDO_PROGRAM_DIR games)
 else()
-  set(KALUNDO_PROGRAM_DIR bin)
+  set(KALUNDO_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
 endif()
 set(KALUNDO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/kalundo CACHE STRING
   "Folder of the game's data files, relative to the install prefix")
-set(KALUNDO_HOMEPAGE "https://kalundo.example" CACHE STRING "The project's home page, for the AppStream metadata")
-set(KALUNDO_MAINTAINER "Kalundo maintainers <maintainers@users.noreply.c-seed-9bbab84e.example>")
+# Who and where: both unknown until set. Without a home page the metadata
+# names none (no url, no screenshot, whose picture would be on it) and the
+# package has no Homepage field. The maintainer signs the package and its
+# changelog, whose fields must hold an address: with none known, the default's
+# is under .invalid, the top-level domain reserved for names that never exist
+# (RFC 2606), so that it reads as no address and reaches no one. A packager
+# sets their own.
+set(KALUNDO_HOMEPAGE "" CACHE STRING
+  "The project's home page (https://...), for the AppStream metadata and the package; empty: none")
+set(KALUNDO_MAINTAINER "The Kalundo developers <nobody@address.invalid>" CACHE STRING
+  "Who maintains the package, \"Name <address>\", for the package and its changelog")
+string(REGEX REPLACE "/+$" "" KALUNDO_HOMEPAGE_URL "${KALUNDO_HOMEPAGE}")
+if(KALUNDO_HOMEPAGE_URL)
+  set(KALUNDO_METAINFO_HOMEPAGE "  <url type=\"homepage\">${KALUNDO_HOMEPAGE_URL}</url>
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The board in mid-game</caption>
+      <image type=\"source\" width=\"640\" height=\"480\">${KALUNDO_HOMEPAGE_URL}/docs/board.png</image>
+    </screenshot>
+  </screenshots>")
+else()
+  set(KALUNDO_METAINFO_HOMEPAGE "  <!-- No home page yet (KALUNDO_HOMEPAGE): no url and no screenshot. -->")
+endif()
+# The release's date and items, and the changelog, from NEWS.md.
+include(packaging/news.cmake)
 
 # The game finds its installed data from its own folder, so an installed tree
 # works under any prefix, under DESTDIR and when moved as a whole.
@@ -72,7 +95,7 @@ foreach(language IN LISTS KALUNDO_MAN_LANGUAGES)
     list(APPEND KALUNDO_TRANSLATED_PAGES ${language}/${page})
   endforeach()
 endforeach()
-configure_file(packaging/changelog ${KALUNDO_PACKAGING}/changelog @ONLY)
+file(CONFIGURE OUTPUT ${KALUNDO_PACKAGING}/changelog CONTENT "${KALUNDO_CHANGELOG}")
 # The menu entry with the translations of its comment, kind and keywords
 # from po/LL.po merged in (msgfmt --desktop).
 set(KALUNDO_MENU_ENTRY ${KALUNDO_PACKAGING}/kalundo.desktop)
@@ -130,10 +153,10 @@ foreach(language IN LISTS KALUNDO_MAN_LANGUAGES)
     install(FILES ${KALUNDO_PACKAGING}/${language}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
   endforeach()
 endforeach()
-install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo)
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # What only the Debian package holds: a plain `cmake --install` leaves it out,
 # CPack installs it (CPACK_INSTALL_CMAKE_PROJECTS below).
-install(FILES ${KALUNDO_PACKAGING}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalundo
+install(FILES ${KALUNDO_PACKAGING}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
   COMPONENT debian EXCLUDE_FROM_ALL)
 # The word lists are the game's data, not documentation, whatever their name.
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kalundo
@@ -145,6 +168,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalundo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${KALUNDO_MAINTAINER})
+if(KALUNDO_HOMEPAGE_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KALUNDO_HOMEPAGE_URL})
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hangman word game played with the mouse")
 # Lines of at most 80 characters, as Debian wants them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

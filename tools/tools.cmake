@@ -37,8 +37,10 @@ endif()
 
 # The specimen sheet, docs/specimen.png: every face, every glyph, at 1x and 3x.
 #   build/specimen docs/specimen.png
-add_executable(specimen tools/specimen.cpp)
-target_link_libraries(specimen PRIVATE kalundo_headless)
+if(KALUNDO_TOOLS)
+  add_executable(specimen tools/specimen.cpp)
+  target_link_libraries(specimen PRIVATE kalundo_headless)
+endif()
 
 # The figure's pictures: picture_gen turns the art in tools/pictures/*.txt into
 # the BMP files in data/. The BMPs are kept in the repository; after editing

@@ -96,7 +96,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/page_strings.js
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/index.html -DOUT=${PROJECT_BINARY_DIR}/index.html
     -DFONT=${PROJECT_SOURCE_DIR}/web/cover_font.b64 -DNAMES=${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
-    -DSTRINGS=${PROJECT_BINARY_DIR}/page_strings.js -DWORDS_FILE=${KALUNDO_WORDS_FILE}
+    -DSTRINGS=${PROJECT_BINARY_DIR}/page_strings.js -DWORDS_FILE=${KALUNDO_WORDS_FILE} -DPROJECT_VERSION=${PROJECT_VERSION}
     -DFOLDER=${PROJECT_BINARY_DIR} "-DSIZED=kalundo.wasm;kalundo.data" -P ${PROJECT_SOURCE_DIR}/web/page.cmake
   DEPENDS kalundo-web kalundo-data ${PROJECT_BINARY_DIR}/page_strings.js ${PROJECT_SOURCE_DIR}/web/page.cmake
     ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/cover_font.b64
@@ -138,7 +138,7 @@ set(KALUNDO_PAGE_FILES index.html ${KALUNDO_WORDS_FILE} kalundo.js kalundo.wasm 
 list(TRANSFORM KALUNDO_PAGE_FILES PREPEND ${PROJECT_BINARY_DIR}/ OUTPUT_VARIABLE KALUNDO_PAGE_PATHS)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_BINARY_DIR} "-DFILES=${KALUNDO_PAGE_FILES}"
-    -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js -DOUT=${PROJECT_BINARY_DIR}/service-worker.js
+    -DRELEASE=${PROJECT_VERSION} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js -DOUT=${PROJECT_BINARY_DIR}/service-worker.js
     -P ${PROJECT_SOURCE_DIR}/web/service_worker.cmake
   DEPENDS kalundo-web ${KALUNDO_PAGE_PATHS} ${PROJECT_SOURCE_DIR}/web/service-worker.js
     ${PROJECT_SOURCE_DIR}/web/service_worker.cmake

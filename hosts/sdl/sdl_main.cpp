@@ -1,11 +1,13 @@
-// kalundo: the game in a window, with sound. It takes no arguments. It reads
-// its data files from the current directory when that holds them, otherwise
-// from the data folder installed with it. Here too the host's start and end:
-// the display opened and closed, the seed, and the end of the run.
+// kalundo: the game in a window, with sound. The game takes no arguments; the
+// program answers --help and --version before anything of SDL is touched. It
+// reads its data files from the current directory when that holds them,
+// otherwise from the data folder installed with it. Here too the host's start
+// and end: the display opened and closed, the seed, and the end of the run.
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "game/driver.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/sdl/sdl_host.h"
@@ -17,6 +19,18 @@
 #ifndef KALUNDO_DATA_FROM_PROGRAM
 #define KALUNDO_DATA_FROM_PROGRAM "../share/games/kalundo"
 #endif
+
+static const char Usage[] =
+    "Usage: kalundo\n"
+    "       kalundo --help | --version\n"
+    "\n"
+    "Opens the hangman game in a window and plays it until the key Fin (or Esc)\n"
+    "ends the run or the window is closed. It reads its word lists, ALPHA.TXT and\n"
+    "its pictures from the current directory when that holds them, otherwise from\n"
+    "~/.local/share/kalundo, otherwise from the folder installed with it.\n"
+    "\n"
+    "  -h, --help     this help\n"
+    "      --version  the version\n";
 
 bool HostOpenDisplay(const char **whyNot)
 {
@@ -71,8 +85,21 @@ void ExitProgram(int status)
     std::exit(status);
 }
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc > 1) {
+        if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+            std::printf("kalundo %s\n", KALUNDO_VERSION);
+            return 0;
+        }
+        std::fprintf(stderr, "kalundo: unknown argument %s\n", argv[argc == 2 ? 1 : 2]);
+        std::fputs(Usage, stderr);
+        return 2;
+    }
     // A closed stderr (a pipe whose reader has gone) must not end the run in
     // the middle of an error stop: the message stays on the screen, and the
     // write that fails is simply lost.

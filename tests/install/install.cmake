@@ -21,6 +21,25 @@ foreach(check
   set_tests_properties(install.validate-${name} PROPERTIES TIMEOUT 30 SKIP_RETURN_CODE 77)
 endforeach()
 
+# The release the installed programs and files tell, with no display.
+add_test(NAME install.release COMMAND bash ${KALUNDO_INSTALL_TESTS}/release.sh)
+set_tests_properties(install.release PROPERTIES TIMEOUT 90
+  ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/install-release;KALUNDO_BUILD=${PROJECT_BINARY_DIR};KALUNDO_SOURCE=${PROJECT_SOURCE_DIR};CMAKE=${CMAKE_COMMAND}")
+
+# A packager's folders (GNUInstallDirs), in a build of its own without libpng.
+add_test(NAME install.gnu-dirs COMMAND bash ${KALUNDO_INSTALL_TESTS}/gnu_dirs.sh)
+set_tests_properties(install.gnu-dirs PROPERTIES TIMEOUT 240
+  ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/install-gnu-dirs;KALUNDO_SOURCE=${PROJECT_SOURCE_DIR};CMAKE=${CMAKE_COMMAND};JOBS=4")
+
+# SOURCE_DATE_EPOCH for sources in and out of git.
+add_test(NAME dist.source-date COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/source_date.sh
+  ${PROJECT_SOURCE_DIR}/tools/source_date.sh ${PROJECT_BINARY_DIR}/test-fixtures/dist-source-date)
+set_tests_properties(dist.source-date PROPERTIES TIMEOUT 60)
+# What the Makefile counts as installed, for each of dpkg's states.
+add_test(NAME dist.missing-packages COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/missing_packages.sh
+  ${PROJECT_SOURCE_DIR}/tools/missing_packages.sh ${PROJECT_BINARY_DIR}/test-fixtures/dist-missing-packages)
+set_tests_properties(dist.missing-packages PROPERTIES TIMEOUT 30)
+
 # The installed program in a window, started from an empty folder and from a
 # folder with word lists of its own.
 if(X11_FOUND)

@@ -7,6 +7,8 @@
 // with a dash, which is told as a dash, not as a hidden letter.
 //   node --test tests/web/    (make test-web sets the environment; see lib.mjs)
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as web from './lib.mjs';
 
@@ -94,6 +96,9 @@ for (const run of Runs) {
     assert.deepEqual(spanish, run.spanish);
     await page.waitForSelector('#notice:not([hidden])');
     assert.equal(await page.$eval('#notice-text', (e) => e.textContent), run.notice);
+    // The notice names the release, the one set in the project's CMakeLists.txt.
+    const release = fs.readFileSync(path.join(web.Root, 'CMakeLists.txt'), 'utf8').match(/^project\(Kalundo VERSION ([0-9.]+) /m)[1];
+    assert.equal(await page.$eval('#version', (e) => e.textContent), `Kalundo ${release}`);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
     assert.deepEqual(page.problems, []);
     await page.close();

@@ -128,6 +128,9 @@ test('a new build published in place of the cached one replaces it at the next l
   const work = web.freshWork('offline-new-build');
   const site = await publish(work);
   const files = filesOf(site.folder), first = versionOf(site.folder);
+  // The cache is named by the release (the project's CMakeLists.txt) and the build.
+  const release = fs.readFileSync(path.join(web.Root, 'CMakeLists.txt'), 'utf8').match(/^project\(Kalundo VERSION ([0-9.]+) /m)[1];
+  assert.match(first, new RegExp(`^kalundo-${release.replace(/\./g, '\\.')}-[0-9a-f]{16}$`));
   const page = await freshPage();
   try {
     await page.goto(`${site.url}index.html?seed=37`);
