@@ -7,8 +7,8 @@ JOBS       ?= $(shell nproc)
 
 # What building the game needs, what building its tests and benchmarks needs
 # besides, and what the window and sound tests need.
-GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev libpng-dev gettext
-BUILD_PACKAGES = $(GAME_PACKAGES) libgtest-dev libbenchmark-dev
+GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev gettext
+BUILD_PACKAGES = $(GAME_PACKAGES) libpng-dev libgtest-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db \
                  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon locales python3
 # What making and checking the Debian package needs besides building.
@@ -19,9 +19,10 @@ SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Two targets run side by side (make -j) wait for each other's installs.
 APT_WAIT = -o DPkg::Lock::Timeout=600
 
-# Installs what is missing of $(1); nothing when all are present.
+# Installs what is missing of $(1) (tools/missing_packages.sh); nothing when
+# all are present.
 define install_packages
-	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	@missing=$$(tools/missing_packages.sh $(1)); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y $$missing || \
@@ -111,20 +112,20 @@ fuzz: deps
 # The Debian package kalundo_<version>_<arch>.deb in the project root, built
 # as Debian builds packages (its compiler and linker flags, all hardening, the
 # /usr prefix), then checked by lintian, which must find no error. It is
-# configured without the tests, with GoogleTest and Google Benchmark hidden
-# from CMake (a find_package of either would fail; without one, CMake would
-# warn that the two settings went unused), so a packager's build that has
-# neither is checked with it.
+# configured without the tests, with GoogleTest, Google Benchmark and libpng
+# hidden from CMake (a find_package of any would fail; without one, CMake
+# would warn that the settings went unused), so a packager's build that has
+# none of them is checked with it.
 # The same sources give the same bytes in any folder and under any umask:
-# the date of every file is that of the last commit (or, outside git, of
-# packaging/changelog), the source folder is mapped to "." in the program
+# the date of every file is that of the last commit (tools/source_date.sh:
+# in a tarball's sources, the commit it was made from; elsewhere, the top
+# entry of NEWS.md), the source folder is mapped to "." in the program
 # (Debian's reproducible flags), the install rules give every file its mode,
 # and CPack runs under umask 022, which gives the folders and the package's
 # own members theirs. `make deb-twice` checks it.
 DEB_BUILD ?= build-deb
 DEB_FLAGS  = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=+all" dpkg-buildflags --get
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
-  date -d "$$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
+SOURCE_DATE_EPOCH ?= $(shell tools/source_date.sh)
 # Debian's compiler and linker flags handed to a cmake configure.
 DEB_CMAKE_FLAGS = -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
   -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
@@ -156,7 +157,8 @@ deb:
 	$(call install_packages,$(GAME_PACKAGES) $(DEB_PACKAGES))
 	cmake --no-warn-unused-cli -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 	  $(DEB_CMAKE_FLAGS) -DKALUNDO_WERROR=ON \
-	  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	rm -f $(DEB_BUILD)/kalundo_*.deb
 	cd $(DEB_BUILD) && umask 022 && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
@@ -165,6 +167,19 @@ deb:
 
 deb-twice:
 	JOBS=$(JOBS) tools/deb_twice.sh
+
+# The source tarball kalundo-<version>.tar.gz from the last commit
+# (tools/dist.sh), the same bytes from any clone; `make dist-check` makes it
+# twice and from a second clone, builds and tests it outside git without a
+# network, and makes the Debian package from it and from a clone, which must
+# be the same (tools/dist_check.sh).
+.PHONY: dist dist-check
+dist:
+	tools/dist.sh
+
+dist-check: deps test-deps
+	$(call install_packages,$(DEB_PACKAGES))
+	JOBS=$(JOBS) tools/dist_check.sh
 
 # The game in the browser: built with emscripten into $(WEB_BUILD), served
 # on 127.0.0.1 by `make play-web`, tested in headless Chromium by `make
