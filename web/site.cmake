@@ -26,5 +26,9 @@ foreach(file IN LISTS FILES)
     if(failed)
       message(FATAL_ERROR "brotli failed on ${TO}/${file}")
     endif()
+    # The compressors' copies are made under the caller's umask: a web
+    # server, not the one who builds, must read them.
+    file(CHMOD ${TO}/${file}.gz ${TO}/${file}.br PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endif()
 endforeach()
+file(CHMOD ${TO} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -32,7 +32,7 @@ run_sim() {
 # Skips the test (status 77) when a tool it needs is missing.
 need_tools() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (make deps installs it)"; exit 77; }
+        command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (make test-deps installs it)"; exit 77; }
     done
 }
 
