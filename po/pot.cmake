@@ -11,7 +11,7 @@
 file(REMOVE ${OUT})
 file(MAKE_DIRECTORY ${WORK})
 set(common --from-code=UTF-8 --add-location=file --package-name=Kalundo --package-version=${VERSION}
-  --msgid-bugs-address=${BUGS_ADDRESS} --output=${OUT})
+  "--msgid-bugs-address=${BUGS_ADDRESS}" --output=${OUT})
 if(CXX_SOURCES)
   # Every message is a whole sentence (TrPlural: its two English forms); one
   # with printf directives is checked as a C format against its translation.
