@@ -17,7 +17,7 @@ endif()
 # kalundo-lists installed and run in Spanish (two character sets) and English.
 add_test(NAME i18n.lists-language COMMAND bash ${KALUNDO_I18N_TESTS}/lists_language.sh)
 set_tests_properties(i18n.lists-language PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77
-  ENVIRONMENT "WORK=${CMAKE_BINARY_DIR}/test-fixtures/i18n-lists-language;KALUNDO_BUILD=${CMAKE_BINARY_DIR};KALUNDO_DATA=${CMAKE_SOURCE_DIR}/data;CMAKE=${CMAKE_COMMAND}")
+  ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/i18n-lists-language;KALUNDO_BUILD=${PROJECT_BINARY_DIR};KALUNDO_DATA=${PROJECT_SOURCE_DIR}/data;CMAKE=${CMAKE_COMMAND}")
 
 # The page's table of strings written from compiled catalogues.
 add_test(NAME i18n.page-table COMMAND bash ${KALUNDO_I18N_TESTS}/mo_table.sh $<TARGET_FILE:mo_table>)

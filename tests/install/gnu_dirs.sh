@@ -1,6 +1,7 @@
 #!/bin/bash
-# A packager's build with folders of its own: the sources configured afresh
-# without the tests and with libpng hidden from CMake (only the harness and
+# A packager's build with folders of its own, made as another project's
+# subproject (add_subdirectory), as a bundle of games or a packaging project
+# holds it: the sources configured afresh without the tests and with libpng hidden from CMake (only the harness and
 # the specimen sheet need it), under /opt/kalundo, with GNUInstallDirs' BINDIR,
 # DATAROOTDIR, DATADIR, DOCDIR and MANDIR set, built and installed. Every
 # file must lie in those folders (the catalogues under DATAROOTDIR), the data,
@@ -12,7 +13,16 @@
 fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$WORK" && mkdir -p "$WORK"
 build=$WORK/build root=$WORK/root prefix=/opt/kalundo
-"$CMAKE" -S "$KALUNDO_SOURCE" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
+# In a subproject CMAKE_SOURCE_DIR and CMAKE_BINARY_DIR are the outer
+# project's: the build's files name PROJECT_SOURCE_DIR and PROJECT_BINARY_DIR
+# (build folders, build* or any holding a CMakeCache.txt, are not the project's files).
+outer_paths=$(find "$KALUNDO_SOURCE" -path "$KALUNDO_SOURCE/build*" -prune -o -type d -exec test -e '{}/CMakeCache.txt' ';' -prune -o \
+    -type f '(' -name '*.cmake' -o -name CMakeLists.txt ')' -exec grep -Hn 'CMAKE_\(SOURCE\|BINARY\)_DIR' '{}' + || true)
+[ -z "$outer_paths" ] || fail "the build names the outer project's folders: $outer_paths"
+mkdir -p "$WORK/outer"
+printf 'cmake_minimum_required(VERSION 3.20)\nproject(Bundle LANGUAGES NONE)\nadd_subdirectory("%s" kalundo)\n' \
+    "$KALUNDO_SOURCE" >"$WORK/outer/CMakeLists.txt"
+"$CMAKE" -S "$WORK/outer" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
     -DCMAKE_INSTALL_PREFIX=$prefix -DCMAKE_INSTALL_BINDIR=programs -DCMAKE_INSTALL_DATAROOTDIR=common -DCMAKE_INSTALL_DATADIR=stuff \
     -DCMAKE_INSTALL_DOCDIR=stuff/handbooks/kalundo -DCMAKE_INSTALL_MANDIR=stuff/manuals \

@@ -26,7 +26,7 @@ add_test(NAME install.release COMMAND bash ${KALUNDO_INSTALL_TESTS}/release.sh)
 set_tests_properties(install.release PROPERTIES TIMEOUT 90
   ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/install-release;KALUNDO_BUILD=${PROJECT_BINARY_DIR};KALUNDO_SOURCE=${PROJECT_SOURCE_DIR};CMAKE=${CMAKE_COMMAND}")
 
-# A packager's folders (GNUInstallDirs), in a build of its own without libpng.
+# A packager's folders (GNUInstallDirs), in a build of its own as a subproject, without libpng.
 add_test(NAME install.gnu-dirs COMMAND bash ${KALUNDO_INSTALL_TESTS}/gnu_dirs.sh)
 set_tests_properties(install.gnu-dirs PROPERTIES TIMEOUT 240
   ENVIRONMENT "WORK=${PROJECT_BINARY_DIR}/test-fixtures/install-gnu-dirs;KALUNDO_SOURCE=${PROJECT_SOURCE_DIR};CMAKE=${CMAKE_COMMAND};JOBS=4")
