@@ -43,11 +43,16 @@ source=$unpacked/${tarball%.tar.gz}
 if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
     fail "$source is inside a git repository; set TMPDIR to a folder outside one"
 fi
+# A network namespace of their own has no network. Root makes one as it is;
+# anyone else in a user namespace that maps them to themselves, so that the
+# tests that drop root or check who they are see the same user as outside.
 offline=()
-if unshare -rn true 2>/dev/null; then
-    offline=(unshare -rn)
+if [ "$(id -u)" = 0 ] && unshare -n true 2>/dev/null; then
+    offline=(unshare -n)
+elif unshare -U --map-user="$(id -u)" --map-group="$(id -g)" -n true 2>/dev/null; then
+    offline=(unshare -U --map-user="$(id -u)" --map-group="$(id -g)" -n)
 else
-    echo "note: no network namespace (unshare -rn); building with the network there"
+    echo "note: no network namespace (unshare); building with the network there"
 fi
 (
     cd "$source"
@@ -55,7 +60,7 @@ fi
     "${offline[@]}" cmake --build b -j "$jobs" >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log"; exit 1; }
     "${offline[@]}" ctest --test-dir b -j "$jobs" --output-on-failure >"$work/ctest.log" 2>&1 || { tail -n 60 "$work/ctest.log"; exit 1; }
 ) || fail "the tarball's sources did not build and pass their tests"
-echo "ok: the tarball builds and passes its tests outside git, offline ($(grep -o '[0-9]* tests passed[^,]*' "$work/ctest.log" || grep 'tests passed' "$work/ctest.log"))"
+echo "ok: the tarball builds and passes its tests outside git, offline ($(grep -o '[0-9]*% tests passed.*' "$work/ctest.log"))"
 
 # The same Debian package from the tarball as from a clone.
 (cd "$source" && make deb JOBS="$jobs" >"$work/deb-tarball.log" 2>&1) || { tail -n 30 "$work/deb-tarball.log"; fail "make deb in the tarball's sources"; }
