@@ -88,7 +88,7 @@ if(EMSCRIPTEN)
   add_custom_command(OUTPUT ${panel_catalogues}
     COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${KALUNDO_XGETTEXT} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DWORK=${PROJECT_BINARY_DIR}/po/panel -DOUT=${panel_pot} -DVERSION=${PROJECT_VERSION}
-      -DBUGS_ADDRESS=maintainers@users.noreply.c-seed-9bbab84e.example
+      "-DBUGS_ADDRESS=The Kalundo developers"
       "-DCXX_SOURCES=${panel_sources}" -P ${PROJECT_SOURCE_DIR}/po/pot.cmake
     COMMAND ${CMAKE_COMMAND} -DMSGMERGE=${KALUNDO_MSGMERGE} -DMSGFMT=${KALUNDO_MSGFMT} -DTEMPLATE=${panel_pot}
       -DPO_DIR=${PROJECT_SOURCE_DIR}/po -DWORK=${PROJECT_BINARY_DIR}/po/panel "-DLANGUAGES=${KALUNDO_LANGUAGES}"
