@@ -35,6 +35,9 @@ set_tests_properties(install.gnu-dirs PROPERTIES TIMEOUT 240
 add_test(NAME dist.source-date COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/source_date.sh
   ${PROJECT_SOURCE_DIR}/tools/source_date.sh ${PROJECT_BINARY_DIR}/test-fixtures/dist-source-date)
 set_tests_properties(dist.source-date PROPERTIES TIMEOUT 60)
+# No placeholder that looks real in the project's files.
+add_test(NAME dist.placeholders COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/placeholders.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(dist.placeholders PROPERTIES TIMEOUT 30)
 # What the Makefile counts as installed, for each of dpkg's states.
 add_test(NAME dist.missing-packages COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/missing_packages.sh
   ${PROJECT_SOURCE_DIR}/tools/missing_packages.sh ${PROJECT_BINARY_DIR}/test-fixtures/dist-missing-packages)
