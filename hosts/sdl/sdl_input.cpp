@@ -27,13 +27,21 @@ static void TakeKey(const SDL_KeyboardEvent &key)
     if (typed > 0 && typed < 128) PostTypedKey(static_cast<uint8_t>(typed));
 }
 
+// Only a window whose pixels were lost (exposed) or whose size changed
+// needs the whole frame again; the pointer entering or leaving it, the
+// focus coming or going and its moves leave the frame on it as it was.
+static bool WantsFrame(const SDL_WindowEvent &window)
+{
+    return window.event == SDL_WINDOWEVENT_EXPOSED || window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 static void HandleEvent(const SDL_Event &event)
 {
     switch (event.type) {
     case SDL_QUIT:
         ExitProgram(0);
     case SDL_WINDOWEVENT:
-        AskFreshFrame();
+        if (WantsFrame(event.window)) AskFreshFrame();
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
@@ -105,7 +113,7 @@ void AwaitDismissal()
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
         if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) break;
-        if (event.type == SDL_WINDOWEVENT) {
+        if (event.type == SDL_WINDOWEVENT && WantsFrame(event.window)) {
             AskFreshFrame();
             PresentIfChanged();
         }
