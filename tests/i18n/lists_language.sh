@@ -81,13 +81,19 @@ for key in GenericName Comment Keywords; do
     [ -n "$english" ] && [ "$want" != "$english" ] || fail "the catalogue has no Spanish for the menu entry's $key"
     [ "$spanish" = "$want" ] || fail "the menu entry's $key[es] is '$spanish', not '$want'"
 done
-# The installed software centre's description: its summary and the caption
-# of its screenshot likewise.
+# The installed software centre's description: its summary and its
+# keywords likewise.
 metainfo=$root/usr/share/metainfo/kalundo.metainfo.xml
-for tag in summary caption; do
-    english=$(sed -n "s|^ *<$tag>\(.*\)</$tag>\$|\1|p" "$metainfo")
-    spanish=$(sed -n "s|^ *<$tag xml:lang=\"es\">\(.*\)</$tag>\$|\1|p" "$metainfo")
-    want=$(env -i LC_ALL=C.UTF-8 LANGUAGE=es TEXTDOMAINDIR="$root/usr/share/locale" gettext -d kalundo -- "$english")
+for tag in summary keyword; do
+    english=$(sed -n "s|^ *<$tag>\(.*\)</$tag>\$|\1|p" "$metainfo" | tr '\n' ';')
+    spanish=$(sed -n "s|^ *<$tag xml:lang=\"es\">\(.*\)</$tag>\$|\1|p" "$metainfo" | tr '\n' ';')
+    english=${english%;}
+    spanish=${spanish%;}
+    want=
+    IFS=';' read -r -a items <<<"$english"
+    for item in "${items[@]}"; do
+        want+="${want:+;}$(env -i LC_ALL=C.UTF-8 LANGUAGE=es TEXTDOMAINDIR="$root/usr/share/locale" gettext -d kalundo -- "$item")"
+    done
     [ -n "$english" ] && [ "$want" != "$english" ] || fail "the catalogue has no Spanish for the description's $tag"
     [ "$spanish" = "$want" ] || fail "the description's Spanish $tag is '$spanish', not '$want'"
 done
