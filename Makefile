@@ -10,7 +10,7 @@ JOBS       ?= $(shell nproc)
 GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev gettext
 BUILD_PACKAGES = $(GAME_PACKAGES) libpng-dev libgtest-dev libbenchmark-dev
 TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db \
-                 pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon locales python3
+                 pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon procps locales python3
 # What making and checking the Debian package needs besides building.
 DEB_PACKAGES   = dpkg-dev file lintian desktop-file-utils appstream man-db
 
