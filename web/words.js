@@ -16,52 +16,61 @@ window.kalundoWordsPanel = function () {
   var cover = document.getElementById('cover');
   if (!cover || !window.Module) return;
 
-  // Every sentence the panel says, whole, with {name} where a value goes.
-  // Pairs ending in One and Many are said of one thing and of several.
-  var Say = {
-    title: 'Your words',
-    intro: 'One word a line. Small letters and accents are welcome: {example} plays as CAMION, ' +
-      'and a space becomes a dash that needs no guessing.',
-    introExample: 'camión',
-    box: 'Your words, one a line',
-    file: 'Or open a text file:',
-    play: 'Play these words',
-    usual: 'Play the usual words',
-    close: 'Close',
-    share: 'Share them:',
-    show: 'Show the words',
-    loading: 'Checking your words when the game has loaded…',
-    refusedLine: 'Line {line}: "{text}": {reason}',
-    refusedMoreOne: 'One more line is refused too.',
-    refusedMoreMany: '{count} more lines are refused too.',
-    wordsOne: '1 word: {words}. {spread}.',
-    wordsMany: '{count} words: {words}. {spread}.',
-    noWords: 'There is no word to play yet: write one word a line, or open a text file.',
-    fromLink: 'Words from a link.',
-    fromLinkOne: '1 word from a link.',
-    fromLinkMany: '{count} words from a link.',
-    playingLink: 'Playing the words of the link',
-    playingLinkOne: 'Playing the words of the link (1 word)',
-    playingLinkMany: 'Playing the words of the link ({count} words)',
-    playingOwn: 'Playing your words',
-    playingOwnOne: 'Playing your words (1 word)',
-    playingOwnMany: 'Playing your words ({count} words)',
-    linkEmpty: 'This link holds no words: ask for the link again, or play the usual words.',
-    linkBroken: 'This link is damaged, so its words cannot be read: copy the whole link again.',
-    linkNewer: 'This link was made by a newer Kalundo: reload the page, or ask for a link of the words again.',
-    linkTooLarge: 'This link is {size} KB long, more than the {limit} KB of words the page takes: nothing was read from it.',
-    pasteTooLarge: 'That is {size} KB of text, more than the {limit} KB of words the page takes: nothing was pasted.',
-    boxTooLarge: 'The box holds {size} KB of text, more than the {limit} KB of words the page takes: shorten it to play it.',
-    fileTooLarge: '"{name}" is {size} KB, more than the {limit} KB of words the page takes: nothing was read from it.',
-    keptTooLarge: 'The words kept from your last visit are more than the {limit} KB the page takes: choose your words again.',
-    fileUnread: '"{name}" could not be read: {reason}.'
-  };
+  // Every sentence the panel says, whole, with {name} where a value goes,
+  // in the page's language (the page's T(): the English message, or its
+  // translation from po/LL.po). Pairs ending in One and Many are said of one
+  // thing and of several.
+  var T = Module.kalundoT || function (message) { return message; };
+  function sayings() {
+    return {
+      title: T('Your words'),
+      intro: T('One word a line. Small letters and accents are welcome: {example} plays as CAMION, and a space becomes a dash that needs no guessing.'),
+      introExample: 'camión',
+      box: T('Your words, one a line'),
+      file: T('Or open a text file:'),
+      play: T('Play these words'),
+      usual: T('Play the usual words'),
+      close: T('Close'),
+      share: T('Share them:'),
+      show: T('Show the words'),
+      loading: T('Checking your words when the game has loaded…'),
+      refusedLine: T('Line {line}: "{text}": {reason}'),
+      refusedMoreOne: T('One more line is refused too.'),
+      refusedMoreMany: T('{count} more lines are refused too.'),
+      wordsOne: T('1 word: {words}. {spread}.'),
+      wordsMany: T('{count} words: {words}. {spread}.'),
+      noWords: T('There is no word to play yet: write one word a line, or open a text file.'),
+      fromLink: T('Words from a link.'),
+      fromLinkOne: T('1 word from a link.'),
+      fromLinkMany: T('{count} words from a link.'),
+      playingLink: T('Playing the words of the link'),
+      playingLinkOne: T('Playing the words of the link (1 word)'),
+      playingLinkMany: T('Playing the words of the link ({count} words)'),
+      playingOwn: T('Playing your words'),
+      playingOwnOne: T('Playing your words (1 word)'),
+      playingOwnMany: T('Playing your words ({count} words)'),
+      linkEmpty: T('This link holds no words: ask for the link again, or play the usual words.'),
+      linkBroken: T('This link is damaged, so its words cannot be read: copy the whole link again.'),
+      linkNewer: T('This link was made by a newer Kalundo: reload the page, or ask for a link of the words again.'),
+      linkTooLarge: T('This link is {size} KB long, more than the {limit} KB of words the page takes: nothing was read from it.'),
+      pasteTooLarge: T('That is {size} KB of text, more than the {limit} KB of words the page takes: nothing was pasted.'),
+      boxTooLarge: T('The box holds {size} KB of text, more than the {limit} KB of words the page takes: shorten it to play it.'),
+      fileTooLarge: T('"{name}" is {size} KB, more than the {limit} KB of words the page takes: nothing was read from it.'),
+      keptTooLarge: T('The words kept from your last visit are more than the {limit} KB the page takes: choose your words again.'),
+      fileUnread: T('"{name}" could not be read: {reason}.')
+    };
+  }
+  var Say = sayings();
   function say(name, values) {
     return Say[name].replace(/\{(\w+)\}/g, function (all, key) { return values && key in values ? values[key] : all; });
   }
   function sayCount(name, count, values) {
     var all = Object.assign({ count: count }, values);
     return say(name + (count === 1 ? 'One' : 'Many'), all);
+  }
+  // A sentence said later, in the language of the moment.
+  function later(name, values) {
+    return function () { return say(name, values); };
   }
 
   // The most bytes of words the panel hands to the game: about fifteen times
@@ -147,7 +156,7 @@ window.kalundoWordsPanel = function () {
     var match = /(?:^#|&)(words|w(\d+))=([^&]*)/.exec(location.hash);
     if (!match) return null;
     var value = match[3].replace(/(?:[.,;:!?)\]>'"]|%2[27]|%29|%3E|%5D)+$/i, '');
-    if (value.length > Limit) return { problem: say('linkTooLarge', sizes(value.length)) };
+    if (value.length > Limit) return { problem: later('linkTooLarge', sizes(value.length)) };
     var text;
     if (match[1] === 'words') {
       try {
@@ -158,13 +167,13 @@ window.kalundoWordsPanel = function () {
       text = text.split(',').join('\n');
     } else if (match[2] === '1') {
       var words = value ? unpackWords(value) : [];
-      if (!words) return { problem: say('linkBroken') };
+      if (!words) return { problem: later('linkBroken') };
       text = words.join('\n');
     } else {
-      return { problem: say('linkNewer') };
+      return { problem: later('linkNewer') };
     }
-    if (!/[^\s,]/.test(text)) return { problem: say('linkEmpty') };
-    if (!bytesOf(text)) return { problem: say('linkTooLarge', sizes(utf8.encode(text).length)) };
+    if (!/[^\s,]/.test(text)) return { problem: later('linkEmpty') };
+    if (!bytesOf(text)) return { problem: later('linkTooLarge', sizes(utf8.encode(text).length)) };
     return { text: text };
   }
 
@@ -190,7 +199,7 @@ window.kalundoWordsPanel = function () {
   // shown in the panel, until "Show the words" is pressed.
   var chosen = link ? link.text || null : storedWords();
   var fromLink = !!link, linkProblem = link ? link.problem || null : null, hidden = fromLink;
-  var keptProblem = !link && chosen !== null && !bytesOf(chosen) ? say('keptTooLarge', sizes(0)) : null;
+  var keptProblem = !link && chosen !== null && !bytesOf(chosen) ? later('keptTooLarge', sizes(0)) : null;
 
   // The game's answer for `bytes` (see hosts/web/web_words.cpp): mode 0
   // checks, 1 writes the lists, 2 checks a file and gives its text. Null
@@ -240,27 +249,53 @@ window.kalundoWordsPanel = function () {
   }
   var panel = element('div', { id: 'words-panel', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'words-title' });
   panel.hidden = true;
-  var intro = Say.intro.split('{example}');
-  var text = element('textarea', { id: 'words-text', spellcheck: 'false', 'aria-label': Say.box });
+  var text = element('textarea', { id: 'words-text', spellcheck: 'false' });
   var fileButton = element('input', { id: 'words-file', type: 'file', accept: '.txt,text/plain' });
   var report = element('div', { id: 'words-report', role: 'status', 'aria-live': 'polite' });
-  var showButton = element('button', { id: 'words-show', type: 'button', 'aria-controls': 'words-text', text: Say.show });
-  var playButton = element('button', { id: 'words-play', type: 'button', text: Say.play });
-  var usualButton = element('button', { id: 'words-usual', type: 'button', text: Say.usual });
-  var closeButton = element('button', { id: 'words-close', type: 'button', text: Say.close });
+  var showButton = element('button', { id: 'words-show', type: 'button', 'aria-controls': 'words-text' });
+  var playButton = element('button', { id: 'words-play', type: 'button' });
+  var usualButton = element('button', { id: 'words-usual', type: 'button' });
+  var closeButton = element('button', { id: 'words-close', type: 'button' });
   var linkOut = element('a', { id: 'words-link', href: '#' });
-  var share = element('p', { id: 'words-share' }, [Say.share + ' ', linkOut]);
+  var shareText = document.createTextNode(''), fileText = document.createTextNode('');
+  var share = element('p', { id: 'words-share' }, [shareText, linkOut]);
+  var title = element('h2', { id: 'words-title' }), intro = element('p');
   panel.appendChild(element('div', {}, [
-    element('h2', { id: 'words-title', text: Say.title }),
-    element('p', {}, [intro[0], element('i', { lang: 'es', text: Say.introExample }), intro[1]]),
+    title,
+    intro,
     text,
-    element('div', { class: 'row' }, [element('label', {}, [Say.file + ' ', fileButton])]),
+    element('div', { class: 'row' }, [element('label', {}, [fileText, fileButton])]),
     report,
     element('div', { class: 'row' }, [showButton, playButton, usualButton, closeButton]),
     share]));
   share.hidden = true;
   showButton.hidden = true;
   document.body.appendChild(panel);
+  // The panel's own words, in the page's language: set now, and again when
+  // the page's language changes (with what the panel and the cover say of
+  // the words).
+  function showTexts() {
+    var parts = Say.intro.split('{example}');
+    intro.textContent = '';
+    intro.appendChild(document.createTextNode(parts[0]));
+    intro.appendChild(element('i', { lang: 'es', text: Say.introExample }));
+    intro.appendChild(document.createTextNode(parts[1] || ''));
+    title.textContent = Say.title;
+    text.setAttribute('aria-label', Say.box);
+    fileText.textContent = Say.file + ' ';
+    shareText.textContent = Say.share + ' ';
+    showButton.textContent = Say.show;
+    playButton.textContent = Say.play;
+    usualButton.textContent = Say.usual;
+    closeButton.textContent = Say.close;
+  }
+  showTexts();
+  Module.kalundoLanguageChanged = function () {
+    Say = sayings();
+    showTexts();
+    showChosen();
+    if (!panel.hidden) tellChosen();
+  };
 
   // The bytes of the file last opened, while the box holds its text as read:
   // the file is checked as it is, in its own encoding.
@@ -313,15 +348,15 @@ window.kalundoWordsPanel = function () {
   }
   // Says what the chosen words are: those of the link while they are hidden.
   function tellChosen() {
-    if (linkProblem) tellProblem(linkProblem);
-    else if (keptProblem) tellProblem(keptProblem);
+    if (linkProblem) tellProblem(linkProblem());
+    else if (keptProblem) tellProblem(keptProblem());
     else if (fromLink && hidden && !text.value) tell(askText(chosen, Check), true);
     else tellBox();
   }
 
   function showChosen() {
     if (linkProblem || keptProblem) {
-      shown.textContent = linkProblem || keptProblem;
+      shown.textContent = (linkProblem || keptProblem)();
       return;
     }
     if (chosen === null) {

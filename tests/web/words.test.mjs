@@ -414,3 +414,66 @@ test('a paste, a file or a link over the page\'s limit is refused, and the game 
     await page.close();
   }
 });
+
+// The panel in the page's language: its own words, what it says of the
+// words (the game's reason and spread as gettext says them from the same
+// catalogue), and the cover's line; the cover's switch turns them all.
+const PanelSays = {
+  en: {
+    title: 'Your words', play: 'Play these words', usual: 'Play the usual words', close: 'Close', box: 'Your words, one a line',
+    refused: (reason) => `Line 2: "4x4": ${reason}`, words: (spread) => `2 words: GATO, PERRO. ${spread}.`,
+    chosen: 'Playing your words (2 words)',
+  },
+  es: {
+    title: 'Tus palabras', play: 'Jugar con estas palabras', usual: 'Jugar con las palabras de siempre', close: 'Cerrar',
+    box: 'Tus palabras, una por línea',
+    refused: (reason) => `Línea 2: «4x4»: ${reason}`, words: (spread) => `2 palabras: GATO, PERRO. ${spread}.`,
+    chosen: 'Se juega con tus palabras (2 palabras)',
+  },
+};
+const Reason = '"%s" is not a letter: the keys have only A to Z (a space or - may stand between two parts of a word)';
+const Spread = 'every word is exactly as likely to be drawn as any other';
+const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
+
+test('the panel speaks the page\'s language, and turns with the cover\'s switch', { timeout: 90000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await web.openPage(context, Size, { languages: 'es-ES,es' });
+  const shownNow = () => page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    return { title: $('words-title').textContent, play: $('words-play').textContent, usual: $('words-usual').textContent,
+      close: $('words-close').textContent, box: $('words-text').getAttribute('aria-label'), report: $('words-report').innerText };
+  });
+  const expect = (language, report) => {
+    const { refused, words, chosen, ...rest } = PanelSays[language];
+    return { ...rest, report };
+  };
+  await page.goto(`${site.url}index.html?seed=${Seed}`);
+  await waitForCover(page);
+  await openPanel(page);
+  await page.type('#words-text', 'gato\n4x4');
+  const refusedEs = PanelSays.es.refused(capital(gettextSays('es', Reason).replace('%s', '4')));
+  await page.waitForFunction((said) => document.getElementById('words-report').innerText === said, { timeout: Limit * 1000 }, refusedEs);
+  assert.deepEqual(await shownNow(), expect('es', refusedEs));
+  // Two good words, played: the cover says so in Spanish.
+  await page.$eval('#words-text', (e) => { e.value = ''; });
+  await page.type('#words-text', 'gato\nperro');
+  const wordsEs = PanelSays.es.words(capital(gettextSays('es', Spread)));
+  await page.waitForFunction((said) => document.getElementById('words-report').innerText === said, { timeout: Limit * 1000 }, wordsEs);
+  await page.click('#words-close');
+  assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), '');
+  await openPanel(page);
+  await page.click('#words-play');
+  await page.waitForSelector('#cover[hidden]', { timeout: Limit * 1000 });
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#notice:not([hidden])', { timeout: Limit * 1000 });
+  await page.reload();
+  await waitForCover(page);
+  assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), PanelSays.es.chosen);
+  // The switch: the cover's line and the panel in English.
+  await page.click('#language');
+  assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), PanelSays.en.chosen);
+  await openPanel(page);
+  assert.deepEqual(await shownNow(), expect('en', PanelSays.en.words(capital(Spread))));
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
