@@ -10,7 +10,9 @@
 #   restart_sound_server, kill_sound_server
 #   start_recording FILE, stop_recording
 # The game reaches the server through PULSE_SERVER (and, for SDL's pipewire
-# driver, PIPEWIRE_RUNTIME_DIR), exported by start_sound_server.
+# driver, PIPEWIRE_RUNTIME_DIR), exported by start_sound_server. PulseAudio
+# logs at PULSE_LOG_LEVEL (default info; debug shows its underruns) into
+# $WORK/server.log.
 
 SERVER_KIND=
 SERVER_DIR=
@@ -77,7 +79,7 @@ EOF
         MONITOR=speaker.monitor
         export PULSE_SERVER=unix:$SERVER_DIR/native
         "${AS_SERVER_USER[@]}" setsid pulseaudio -n -F "$SERVER_DIR/server.pa" --daemonize=no --exit-idle-time=-1 \
-            --use-pid-file=no --system=no --realtime=no --high-priority=no --log-target=stderr -v \
+            --use-pid-file=no --system=no --realtime=no --high-priority=no --log-target=stderr --log-level=${PULSE_LOG_LEVEL:-info} \
             >>"$SERVER_DIR/server.log" 2>&1 &
         ;;
     pipewire)
