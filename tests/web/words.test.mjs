@@ -371,6 +371,8 @@ const LimitCases = [
     report: 'This link is 1024 KB long, more than the 256 KB of words the page takes: nothing was read from it.' },
   { name: 'a link of 1 MB, new form', fragment: '#w1=' + 'A'.repeat(MB),
     report: 'This link is 1024 KB long, more than the 256 KB of words the page takes: nothing was read from it.' },
+  { name: 'words kept by the browser over the limit', stored: 'GATO\n'.repeat(PageLimit / 4),
+    report: 'The words kept from your last visit are more than the 256 KB the page takes: choose your words again.' },
 ];
 
 test('a paste, a file or a link over the page\'s limit is refused, and the game still plays', { timeout: 180000 }, async () => {
@@ -381,8 +383,12 @@ test('a paste, a file or a link over the page\'s limit is refused, and the game 
   for (const c of LimitCases) {
     const page = await web.openPage(browser, Size);
     await page.goto(`${site.url}index.html?seed=${Seed}${c.fragment || ''}`);
+    if (c.stored) {
+      await page.evaluate((words) => localStorage.setItem('kalundo.words', words), c.stored);
+      await page.reload();
+    }
     await waitForCover(page);
-    if (c.fragment) {
+    if (c.fragment || c.stored) {
       assert.equal(await page.$eval('#words-chosen', (e) => e.textContent), c.report, c.name);
       await page.click('#cover');
       await page.waitForFunction(() => !document.getElementById('words-panel').hidden, { timeout: Limit * 1000 });
