@@ -17,6 +17,9 @@ version=$(sed -n 's/^project(Kalundo VERSION \([0-9.]*\) .*/\1/p' "$here/CMakeLi
 [ -n "$version" ] || { echo "dist.sh: no version in project() in CMakeLists.txt" >&2; exit 1; }
 name=kalundo-$version
 epoch=$(git -C "$here" log -1 --format=%ct)
+if [ -n "$(git -C "$here" status --porcelain --untracked-files=no)" ]; then
+    echo "dist.sh: note: uncommitted changes are not in the tarball, which is the last commit's" >&2
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/kalundo-dist-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 git -C "$here" archive --format=tar --prefix="$name/" HEAD | tar -x -C "$work"
