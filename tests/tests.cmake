@@ -49,6 +49,11 @@ if(X11_FOUND)
   # the beeps' samples against the clicks in time.
   add_executable(kalundo-audio-clock tests/window/audio_clock.cpp)
   target_link_libraries(kalundo-audio-clock PRIVATE X11::X11 X11::Xi)
+  # Counts the drawing on a window (the DAMAGE extension).
+  if(X11_Xdamage_FOUND)
+    add_executable(kalundo-damage tests/window/damage.cpp)
+    target_link_libraries(kalundo-damage PRIVATE X11::X11 X11::Xdamage)
+  endif()
 endif()
 
 # The window tests need the X helpers; each starts its own X server.
@@ -139,6 +144,13 @@ if(X11_FOUND)
     set_tests_properties(window.error-stop-${case} PROPERTIES
       ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/window-error-stop-${case}")
   endforeach()
+
+  # The frame drawn again for an expose or a resize, not for the pointer.
+  if(X11_Xdamage_FOUND)
+    add_test(NAME window.fresh-frame-only-when-needed COMMAND bash ${KALUNDO_WINDOW_DIR}/fresh_frame.sh)
+    set_tests_properties(window.fresh-frame-only-when-needed PROPERTIES
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};KALUNDO_DAMAGE=$<TARGET_FILE:kalundo-damage>;WORK=${KALUNDO_WORK}/window-fresh-frame")
+  endif()
 
   add_test(NAME window.no-display COMMAND bash ${KALUNDO_WINDOW_DIR}/no_display.sh)
   set_tests_properties(window.no-display PROPERTIES ENVIRONMENT "${KALUNDO_WINDOW_ENV}")
