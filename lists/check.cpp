@@ -26,14 +26,20 @@ struct Checker {
     }
 };
 
-// The entry as a message shows it, in quotes: UTF-8 as it is, other bytes
-// outside ASCII and control characters as \xNN.
+// The entry as a message shows it, in quotes: UTF-8 as ShownBytes shows it;
+// other bytes outside ASCII and control characters as \xNN; cut after
+// MostShownCharacters characters with "…".
 std::string Quoted(const std::string &entry)
 {
-    bool utf8 = IsUtf8(entry);
+    if (IsUtf8(entry)) return "\"" + ShownBytes(entry) + "\"";
     std::string out = "\"";
-    for (unsigned char c : entry) {
-        if (c < 0x20 || c == 0x7f || (c >= 0x80 && !utf8)) {
+    for (size_t i = 0; i < entry.size(); ++i) {
+        if (i == MostShownCharacters) {
+            out += "\u2026";
+            break;
+        }
+        unsigned char c = static_cast<unsigned char>(entry[i]);
+        if (c < 0x20 || c >= 0x7f) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", c);
             out += hex;

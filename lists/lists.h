@@ -7,6 +7,11 @@
 #include <vector>
 
 enum : int { ListCount = 30, MostLinesPerList = 200, MostWords = ListCount * MostLinesPerList };
+// The most of a words file that is read, bytes: 6000 words take about 60 KB,
+// so a file past it is no word list (or not the one meant).
+enum : int { MostWordFileBytes = 1 << 20 };
+// The most characters of a line a message shows; a longer one ends in "…".
+enum : size_t { MostShownCharacters = 60 };
 
 // One thing `CheckFolder` found. A problem means some game would not play as
 // the lists' author meant; a note is read by the game as meant all the same.
@@ -37,7 +42,7 @@ std::string CheckSummary(const std::string &folder, const FolderCheck &check);
 // A line of the teacher's file that cannot become a word of the game.
 struct RefusedWord {
     int Line;             // the line of the words file, from 1
-    std::string Text;     // the line as written (UTF-8)
+    std::string Text;     // the line as written, as ShownText shows it (UTF-8)
     std::string Reason;   // why, and how to mend it
 };
 
@@ -52,7 +57,14 @@ struct ListPlan {
 
 struct MadeLists {
     std::vector<RefusedWord> Refused;    // empty when the lists were made
-    std::string Error;                   // a fault of the whole file (no word, too many); empty otherwise
+    // A fault of the whole file (not text, no word, too many), a whole
+    // sentence; empty otherwise.
+    std::string Error;
+    // What the board does otherwise than written, whole sentences, in file
+    // order: each word whose Ñ is played as N, each two lines that become one
+    // word, then once each that accents were taken off and that only the first
+    // column of lines was kept. Said whether or not the lists were made.
+    std::vector<std::string> Notes;
     std::vector<std::string> Words;      // the game's form of every word, in file order, repeats dropped
     ListPlan Plan;
     std::vector<std::string> Lists[ListCount];  // the lines of LISTE1.TXT .. LISTE30.TXT
@@ -71,11 +83,23 @@ bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string 
 
 // True when `bytes` are well-formed UTF-8.
 bool IsUtf8(const std::string &bytes);
-// Splits a teacher's words file (UTF-8, or Windows' Latin alphabet when it is
-// not UTF-8; any line ends) into lines of code points.
+// Splits a teacher's words file (UTF-16 with or without its byte order mark,
+// UTF-8, or Windows' Latin alphabet when it is neither; any line ends) into
+// lines of code points; no line for a file that is not text.
 std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes);
 // The UTF-8 of a line of code points, as WordFileLines gives it.
 std::string Utf8(const std::vector<uint32_t> &line);
+// Why the bytes of a words file are no text (a word processor's document, a
+// PDF, a picture, a program), as one sentence that says how to save the words
+// as plain text; empty when they may be text.
+std::string NotTextReason(const std::string &bytes);
+
+// Text of the input as a message may show it: control characters, the marks
+// that reorder text and bytes that were no character escaped (\x1B,
+// \u202E), cut after MostShownCharacters characters with "…". ShownBytes
+// takes UTF-8, any other byte outside ASCII escaped as U+FFFD.
+std::string ShownText(const std::vector<uint32_t> &text);
+std::string ShownBytes(const std::string &bytes);
 
 // The spread of `wordCount` words over the lists: exact when it can be, else
 // the closest, each list holding 2 to 200 lines. *spread as in MadeLists.

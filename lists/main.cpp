@@ -70,16 +70,40 @@ static int Check(const std::string &folder)
     return check.Problems == 0 ? ExitOk : ExitProblems;
 }
 
-static bool ReadAll(const std::string &path, std::string *bytes)
+// Reads the words file, or the standard input for "-", up to one byte past
+// MostWordFileBytes and no further, so that an endless or huge input costs no
+// more time or memory than a word list. *tooLarge is set when it goes on past.
+static bool ReadWordFile(const std::string &path, std::string *bytes, bool *tooLarge)
 {
     FILE *file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) return false;
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->append(buffer, n);
-    bool ok = !std::ferror(file);
+    while (bytes->size() <= static_cast<size_t>(MostWordFileBytes) &&
+           (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes->append(buffer, n);
+    *tooLarge = bytes->size() > static_cast<size_t>(MostWordFileBytes);
+    bool ok = *tooLarge || !std::ferror(file);
     if (file != stdin) std::fclose(file);
     return ok;
+}
+
+// The most lines of refusals or notes said at once: a screenful, then how
+// many more there are.
+enum : size_t { MostReportLines = 20 };
+
+// Writes `lines` to `out`, at most MostReportLines of them and then the
+// count of the rest, after "PATH: ".
+static void Report(FILE *out, const char *path, const std::vector<std::string> &lines, bool refusals)
+{
+    for (size_t i = 0; i < lines.size() && i < MostReportLines; ++i) std::fprintf(out, "%s\n", lines[i].c_str());
+    if (lines.size() <= MostReportLines) return;
+    unsigned long rest = lines.size() - MostReportLines;
+    if (refusals)
+        std::fprintf(out, TrPlural("%s: \u2026 and %lu more line refused\n", "%s: \u2026 and %lu more lines refused\n", rest),
+                     path, rest);
+    else
+        std::fprintf(out, TrPlural("%s: \u2026 and %lu more note\n", "%s: \u2026 and %lu more notes\n", rest), path, rest);
 }
 
 // Makes `folder` and the folders above it that are missing.
@@ -102,15 +126,32 @@ static bool MakeFolders(const std::string &folder)
 static int Make(const std::string &wordsPath, const std::string &folder)
 {
     std::string bytes;
-    if (!ReadAll(wordsPath, &bytes)) {
+    bool tooLarge = false;
+    if (!ReadWordFile(wordsPath, &bytes, &tooLarge)) {
         std::fprintf(stderr, "kalundo-lists: %s: %s\n", wordsPath.c_str(), std::strerror(errno));
         return ExitProblems;
     }
     const char *shownPath = wordsPath == "-" ? Tr("(standard input)") : wordsPath.c_str();
+    // A file that is no word list is refused in one line, before it is read as words.
+    std::string notText = NotTextReason(bytes);
+    if (tooLarge)
+        notText = Tr("This is larger than 1 MB, which no word list needs (6000 words take about 60 KB): "
+                     "is it the right file?");
+    if (!notText.empty()) {
+        std::fprintf(stderr, Tr("%s: %s Nothing was written.\n"), shownPath, notText.c_str());
+        return ExitProblems;
+    }
     MadeLists made = MakeLists(bytes);
+    std::vector<std::string> notes;
+    for (const std::string &note : made.Notes) notes.push_back(Printed("%s: %s", shownPath, note.c_str()));
+    Report(stdout, shownPath, notes, false);
+    std::fflush(stdout);
     if (!made.Refused.empty() || !made.Error.empty()) {
+        std::vector<std::string> refusals;
         for (const RefusedWord &word : made.Refused)
-            std::fprintf(stderr, "%s:%d: \"%s\": %s\n", shownPath, word.Line, word.Text.c_str(), word.Reason.c_str());
+            refusals.push_back(
+                Printed("%s:%d: \"%s\": %s", shownPath, word.Line, word.Text.c_str(), word.Reason.c_str()));
+        Report(stderr, shownPath, refusals, true);
         if (!made.Error.empty()) std::fprintf(stderr, "%s: %s\n", shownPath, made.Error.c_str());
         std::fprintf(stderr, Tr("kalundo-lists: nothing was written to %s\n"), folder.c_str());
         return ExitProblems;

@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <fcntl.h>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include "lists/i18n.h"
@@ -122,6 +123,173 @@ bool DecodeUtf8(const std::string &bytes, std::vector<uint32_t> *out)
     return true;
 }
 
+// A character that a terminal or a page could take for a command, or that
+// would reorder the text around it: control characters, the line and
+// paragraph separators, the marks that change the writing's direction, and
+// the stand-in for bytes that were no character.
+bool IsUnsafe(uint32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFFFD;
+}
+
+// UTF-16 code units from `start` to code points; a lone surrogate becomes U+FFFD.
+void DecodeUtf16(const std::string &bytes, size_t start, bool littleEndian, std::vector<uint32_t> *out)
+{
+    uint32_t high = 0;
+    for (size_t i = start; i + 1 < bytes.size(); i += 2) {
+        uint32_t first = static_cast<uint8_t>(bytes[i]), second = static_cast<uint8_t>(bytes[i + 1]);
+        uint32_t unit = littleEndian ? (first | second << 8) : (first << 8 | second);
+        if (unit >= 0xDC00 && unit < 0xE000) {
+            out->push_back(high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : 0xFFFD);
+            high = 0;
+            continue;
+        }
+        if (high) out->push_back(0xFFFD);
+        high = 0;
+        if (unit >= 0xD800 && unit < 0xDC00)
+            high = unit;
+        else
+            out->push_back(unit);
+    }
+    if (high) out->push_back(0xFFFD);
+}
+
+bool StartsWith(const std::string &bytes, const char *prefix, size_t length)
+{
+    return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
+}
+
+// What a file that is not text looks like, as its refusal says it; empty
+// when the bytes may be text.
+std::string NotTextKind(const std::string &bytes)
+{
+    if (StartsWith(bytes, "PK\x03\x04", 4))
+        return Tr("This is a word processor's document or another zip file (.docx, .odt), not plain text: "
+                  "save it as Plain Text (.txt), UTF-8.");
+    if (StartsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
+        return Tr("This is an old Word or Excel document (.doc, .xls), not plain text: "
+                  "save it as Plain Text (.txt), UTF-8.");
+    if (StartsWith(bytes, "%PDF", 4))
+        return Tr("This is a PDF document, not plain text: save the words as Plain Text (.txt), UTF-8.");
+    if (StartsWith(bytes, "{\\rtf", 5))
+        return Tr("This is a rich text document (.rtf), not plain text: save it as Plain Text (.txt), UTF-8.");
+    const char *picture = StartsWith(bytes, "\x89PNG\r\n\x1A\n", 8) ? "PNG"
+                          : StartsWith(bytes, "\xFF\xD8\xFF", 3)   ? "JPEG"
+                          : StartsWith(bytes, "GIF8", 4)           ? "GIF"
+                                                                   : nullptr;
+    if (picture)
+        return Printed(Tr("This is a picture (%s), not a text: save the words as Plain Text (.txt), UTF-8."),
+                       picture);
+    return std::string();
+}
+
+// The text of a words file's bytes: UTF-16 with its byte order mark or,
+// without one, told by its zero bytes (every other byte of Latin text, on one
+// side); else UTF-8; else Windows' Latin alphabet. False with *notText set
+// for bytes that are no text: a document's, a picture's, or zero bytes where
+// no text has them.
+bool DecodeWordFile(const std::string &bytes, std::vector<uint32_t> *text, std::string *notText)
+{
+    text->clear();
+    *notText = NotTextKind(bytes);
+    if (!notText->empty()) return false;
+    if (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2)) {
+        DecodeUtf16(bytes, 2, bytes[0] == '\xFF', text);
+        return true;
+    }
+    size_t zeros[2] = {0, 0};
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == 0) ++zeros[i % 2];
+    if (zeros[0] + zeros[1] > 0) {
+        size_t pairs = bytes.size() / 2;
+        for (int side = 0; side < 2; ++side)
+            if (zeros[side] * 4 >= pairs && zeros[1 - side] * 50 <= pairs) {
+                // Zeros in the odd bytes: the high byte comes second.
+                DecodeUtf16(bytes, 0, side == 1, text);
+                return true;
+            }
+        *notText = Tr("This is not a text file (it holds zero bytes, as programs and pictures do): "
+                      "save the words as Plain Text (.txt), UTF-8.");
+        return false;
+    }
+    if (!DecodeUtf8(bytes, text)) {
+        text->clear();
+        for (unsigned char c : bytes) text->push_back(c >= 0x80 && c < 0xA0 ? Windows1252High[c - 0x80] : c);
+    }
+    return true;
+}
+
+// A line's first column: the text before its first TAB, else before its
+// first ; or , (a spreadsheet's export), without the quotes a CSV export puts
+// around it. *more is set when another column holds anything.
+std::vector<uint32_t> FirstColumn(const std::vector<uint32_t> &line, bool *more)
+{
+    *more = false;
+    size_t cut = line.size();
+    for (uint32_t separator : {uint32_t('\t'), uint32_t(';'), uint32_t(',')}) {
+        for (size_t i = 0; i < line.size() && cut == line.size(); ++i)
+            if (line[i] == separator) cut = i;
+        if (cut < line.size()) break;
+    }
+    for (size_t i = cut + 1; i < line.size(); ++i)
+        if (!IsSpace(line[i]) && line[i] != ';' && line[i] != ',' && line[i] != '"') *more = true;
+    size_t first = 0, last = cut;
+    while (first < last && IsSpace(line[first])) ++first;
+    while (last > first && IsSpace(line[last - 1])) --last;
+    if (cut < line.size() && last - first >= 2 && line[first] == '"' && line[last - 1] == '"') {
+        ++first;
+        --last;
+    }
+    if (cut == line.size()) return line;
+    return std::vector<uint32_t>(line.begin() + static_cast<long>(first), line.begin() + static_cast<long>(last));
+}
+
+uint32_t Capital(uint32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ? c - 0x20 : c;
+}
+
+// The line as a teacher wrote it, in capitals where the letter has one in
+// Latin-1 (año -> AÑO), shown safely, for the notes that set it beside its
+// game form.
+std::string WrittenInCapitals(const std::vector<uint32_t> &line)
+{
+    std::vector<uint32_t> capitals;
+    size_t first = 0, last = line.size();
+    while (first < last && IsSpace(line[first])) ++first;
+    while (last > first && IsSpace(line[last - 1])) --last;
+    for (size_t i = first; i < last; ++i) capitals.push_back(Capital(line[i]));
+    return ShownText(capitals);
+}
+
+// How a word's letters change on the board beyond their case and spaces: an
+// Ñ (one character, or N and a combining tilde) played as N, or accents and
+// other marks taken off.
+void LetterChanges(const std::vector<uint32_t> &word, bool *enye, bool *accents)
+{
+    *enye = *accents = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        uint32_t c = word[i];
+        bool tildeOnN = c == 0x303 && i > 0 && (word[i - 1] == 'n' || word[i - 1] == 'N');
+        if (c == 0xD1 || c == 0xF1 || tildeOnN)
+            *enye = true;
+        else if ((c >= 0xC0 && c < 0x180 && c != 0xD7 && c != 0xF7) || (c >= 0x218 && c <= 0x21B) || c == 0x1E9E ||
+                 (c >= 0x300 && c <= 0x36F))
+            *accents = true;
+    }
+}
+
+// A line as written with its case evened out and its spaces dropped, to
+// tell a word written twice from two words that become one on the board.
+std::vector<uint32_t> Folded(const std::vector<uint32_t> &line)
+{
+    std::vector<uint32_t> folded;
+    for (uint32_t c : line)
+        if (!IsSpace(c) && !IsIgnored(c)) folded.push_back(Capital(c));
+    return folded;
+}
+
 }  // namespace
 
 std::string Utf8(const std::vector<uint32_t> &word)
@@ -133,13 +301,48 @@ std::string Utf8(const std::vector<uint32_t> &word)
 
 bool IsUtf8(const std::string &bytes) { return DecodeUtf8(bytes, nullptr); }
 
-std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes)
+std::string ShownText(const std::vector<uint32_t> &text)
+{
+    std::string out;
+    size_t shown = 0;
+    for (uint32_t c : text) {
+        if (shown == MostShownCharacters) {
+            out += "\u2026";
+            break;
+        }
+        ++shown;
+        if (IsUnsafe(c)) {
+            char escaped[16];
+            std::snprintf(escaped, sizeof escaped, c < 0x100 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            AppendUtf8(&out, c);
+        }
+    }
+    return out;
+}
+
+std::string ShownBytes(const std::string &bytes)
 {
     std::vector<uint32_t> text;
     if (!DecodeUtf8(bytes, &text)) {
         text.clear();
-        for (unsigned char c : bytes) text.push_back(c >= 0x80 && c < 0xA0 ? Windows1252High[c - 0x80] : c);
+        for (unsigned char c : bytes) text.push_back(c >= 0x80 ? 0xFFFD : c);
     }
+    return ShownText(text);
+}
+
+std::string NotTextReason(const std::string &bytes)
+{
+    std::vector<uint32_t> text;
+    std::string notText;
+    DecodeWordFile(bytes, &text, &notText);
+    return notText;
+}
+
+// A text's lines, at any line end (CR LF, LF or CR alone).
+static std::vector<std::vector<uint32_t>> SplitLines(const std::vector<uint32_t> &text)
+{
     std::vector<std::vector<uint32_t>> lines(1);
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
@@ -154,6 +357,14 @@ std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes)
     return lines;
 }
 
+std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes)
+{
+    std::vector<uint32_t> text;
+    std::string notText;
+    if (!DecodeWordFile(bytes, &text, &notText)) return {};
+    return SplitLines(text);
+}
+
 bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string *reason)
 {
     form->clear();
@@ -166,13 +377,7 @@ bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string 
         }
         std::string letters = LetterForm(c);
         if (letters.empty()) {
-            std::string shown;
-            AppendUtf8(&shown, c);
-            if (c < 0x20 || c == 0x7F) {
-                char hex[16];
-                std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-                shown = hex;
-            }
+            std::string shown = ShownText({c});
             *reason = Printed(Tr("\"%s\" is not a letter: the keys have only A to Z (a space or - may stand "
                                  "between two parts of a word)"),
                               shown.c_str());
@@ -244,17 +449,62 @@ MadeLists MakeLists(const std::string &wordFileBytes)
     MadeLists made;
     made.Plan = {0, 0, 0};
     made.Spread = 0;
-    std::vector<std::vector<uint32_t>> lines = WordFileLines(wordFileBytes);
-    std::set<std::string> seen;
+    std::vector<uint32_t> text;
+    if (!DecodeWordFile(wordFileBytes, &text, &made.Error)) return made;
+    std::vector<std::vector<uint32_t>> lines = SplitLines(text);
+    // Each game form with the line that first gave it and that line as written.
+    struct FirstSeen {
+        int Line;
+        std::vector<uint32_t> Written;
+    };
+    std::map<std::string, FirstSeen> seen;
+    int columnsLine = 0, accentLine = 0;
+    std::string accentText, accentForm;
     for (size_t i = 0; i < lines.size(); ++i) {
+        int line = static_cast<int>(i + 1);
+        bool more = false;
+        std::vector<uint32_t> word = FirstColumn(lines[i], &more);
+        if (more && columnsLine == 0) columnsLine = line;
         std::string form, reason;
-        if (!GameWord(lines[i], &form, &reason)) {
-            made.Refused.push_back({static_cast<int>(i + 1), Utf8(lines[i]), reason});
+        if (!GameWord(word, &form, &reason)) {
+            made.Refused.push_back({line, ShownText(lines[i]), reason});
             continue;
         }
-        if (form.empty() || !seen.insert(form).second) continue;
+        if (form.empty()) continue;
+        auto found = seen.find(form);
+        if (found != seen.end()) {
+            // Written the same: a repeat, dropped. Written otherwise: two words
+            // the board cannot tell apart, said so.
+            if (Folded(found->second.Written) != Folded(word))
+                made.Notes.push_back(Printed(Tr("lines %d and %d, %s and %s, are the same word on the board: "
+                                                "played once"),
+                                             found->second.Line, line, WrittenInCapitals(found->second.Written).c_str(),
+                                             WrittenInCapitals(word).c_str()));
+            continue;
+        }
+        seen[form] = {line, word};
+        bool enye = false, accents = false;
+        LetterChanges(word, &enye, &accents);
+        if (enye)
+            made.Notes.push_back(Printed(Tr("line %d: %s is played as %s: the board has no \u00D1"), line,
+                                         WrittenInCapitals(word).c_str(), form.c_str()));
+        else if (accents && accentLine == 0) {
+            accentLine = line;
+            accentText = WrittenInCapitals(word);
+            accentForm = form;
+        }
         made.Words.push_back(form);
+        // Past the most the lists hold, the rest of the file is not looked at.
+        if (made.Words.size() > static_cast<size_t>(MostWords)) break;
     }
+    if (accentLine)
+        made.Notes.push_back(Printed(Tr("accents are taken off, as the board has none: line %d, %s, is played as %s, "
+                                        "and so on"),
+                                     accentLine, accentText.c_str(), accentForm.c_str()));
+    if (columnsLine)
+        made.Notes.push_back(Printed(Tr("from line %d on, lines hold more than one column (a TAB, ; or , between "
+                                        "them): only the first column of each line is played"),
+                                     columnsLine));
     if (!made.Refused.empty()) return made;
     int count = static_cast<int>(made.Words.size());
     if (count == 0) {
@@ -262,8 +512,9 @@ MadeLists MakeLists(const std::string &wordFileBytes)
         return made;
     }
     if (count > MostWords) {
-        made.Error = Printed(Tr("the file holds %d words: the game's thirty lists hold at most %d (200 lines each)"),
-                             count, static_cast<int>(MostWords));
+        made.Error = Printed(Tr("the file holds more than %d words: the game's thirty lists hold at most %d "
+                                "(200 lines each)"),
+                             static_cast<int>(MostWords), static_cast<int>(MostWords));
         return made;
     }
     made.Plan = PlanLists(count, &made.Spread);

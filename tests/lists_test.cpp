@@ -379,3 +379,204 @@ TEST(ListsMake, TheHarnessDrawsTheTeachersWordsOnlyAndEveryOne)
         EXPECT_EQ(seen.size(), c.shown.size()) << "60 games did not draw every word";
     }
 }
+
+namespace {
+
+// What kalundo-lists make says of a words file, and what it makes of it.
+struct BroughtCase {
+    const char *name;
+    std::string bytes;
+    std::vector<std::string> words;  // the game's words; empty when the file is refused
+    std::vector<const char *> says;  // lines (or parts of lines) the output holds
+    int notesOnce;                   // how many lines hold says.back() (a note said once); 0: not counted;
+                                     // -1: no note at all
+};
+
+std::string Utf16(const std::string &ascii, bool littleEndian, bool mark)
+{
+    std::string out = mark ? (littleEndian ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (unsigned char c : ascii) {
+        // ñ (0xF1 in Latin-1) written as its own code unit.
+        out += littleEndian ? std::string(1, static_cast<char>(c)) + '\0' : '\0' + std::string(1, static_cast<char>(c));
+    }
+    return out;
+}
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
+{
+    const std::string plain = "gato\r\npa\xF1o\r\nperro\r\n";  // Notepad's "Unicode": Latin-1 code units
+    const std::string saveAs = "save it as Plain Text (.txt), UTF-8.";
+    const std::string saveWords = "save the words as Plain Text (.txt), UTF-8.";
+    const std::vector<BroughtCase> cases = {
+        {"utf16-le-bom", Utf16(plain, true, true), {"GATO", "PANO", "PERRO"}, {"line 2: PAÑO is played as PANO"}, 0},
+        {"utf16-be-bom", Utf16(plain, false, true), {"GATO", "PANO", "PERRO"}, {"line 2: PAÑO is played as PANO"}, 0},
+        {"utf16-le", Utf16(plain, true, false), {"GATO", "PANO", "PERRO"}, {}, 0},
+        {"utf16-be", Utf16(plain, false, false), {"GATO", "PANO", "PERRO"}, {}, 0},
+        {"docx", std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 16) + "[Content_Types].xml", {},
+         {"a word processor's document", saveAs.c_str()}, 0},
+        {"odt", std::string("PK\x03\x04\x14\x00\x00\x08\x00\x00", 10) + "mimetypeapplication/vnd.oasis", {},
+         {"(.docx, .odt)", saveAs.c_str()}, 0},
+        {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", {}, {"a PDF document", saveWords.c_str()}, 0},
+        {"rtf", "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Times;}}\\f0 gato\\par perro}", {},
+         {"rich text document (.rtf)", saveAs.c_str()}, 0},
+        {"png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), {}, {"a picture (PNG)", saveWords.c_str()}, 0},
+        {"program", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20), {},
+         {"not a text file", saveWords.c_str()}, 0},
+        // Ñ is played as N and said so, once a word; two lines the board plays
+        // alike are named together; a word written twice is a quiet repeat.
+        {"enye", "a\xC3\xB1o\nano\npe\xC3\xB1" "a\npena\nGATO\ngato\n", {"ANO", "PENA", "GATO"},
+         {"words.txt: line 1: A\xC3\x91O is played as ANO: the board has no \xC3\x91\n",
+          "words.txt: lines 1 and 2, A\xC3\x91O and ANO, are the same word on the board: played once\n",
+          "words.txt: line 3: PE\xC3\x91" "A is played as PENA: the board has no \xC3\x91\n",
+          "words.txt: lines 3 and 4, PE\xC3\x91" "A and PENA, are the same word on the board: played once\n",
+          "are the same word"}, 2},
+        {"enye-decomposed", "an\xCC\x83o\n", {"ANO"}, {"line 1: AN\xCC\x83O is played as ANO: the board has no"}, 0},
+        {"accents-once", "cami\xC3\xB3n\n\xC3\xA1rbol\ncig\xC3\xBC" "e\xC3\xB1" "a\n", {"CAMION", "ARBOL", "CIGUENA"},
+         {"line 3: CIG\xC3\x9C" "E\xC3\x91" "A is played as CIGUENA: the board has no",
+          "accents are taken off, as the board has none: line 1, CAMI\xC3\x93N, is played as CAMION", "accents"}, 1},
+        {"no-note-for-plain-words", "gato\nPERRO\n", {"GATO", "PERRO"}, {}, -1},
+        // A spreadsheet's columns: the first is played, said once.
+        {"tab-columns", "gato\tcat\nperro\tdog\n", {"GATO", "PERRO"},
+         {"from line 1 on, lines hold more than one column", "only the first column"}, 1},
+        {"csv-semicolons", "\"gato\";\"cat\"\n\"oso polar\";\"polar bear\"\n", {"GATO", "OSO-POLAR"},
+         {"from line 1 on", "only the first column"}, 1},
+        {"csv-commas", "palabra\ngato,cat\nperro,dog,Hund\n", {"PALABRA", "GATO", "PERRO"},
+         {"from line 2 on", "only the first column"}, 1},
+    };
+    for (const BroughtCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-brought-") + c.name);
+        WriteFile(dir, "words.txt", c.bytes);
+        ToolRun run = RunLists({"make", "words.txt", "made"}, dir);
+        for (const char *part : c.says) EXPECT_NE(run.Output.find(part), std::string::npos) << part << "\n" << run.Output;
+        if (c.notesOnce > 0) {
+            EXPECT_EQ(Count(run.Output, c.says.back()), static_cast<size_t>(c.notesOnce)) << run.Output;
+        }
+        if (c.notesOnce < 0) {
+            EXPECT_EQ(run.Output.find("words.txt: "), std::string::npos) << "a note on plain words:\n" << run.Output;
+        }
+        if (c.words.empty()) {
+            EXPECT_EQ(run.Status, 1) << run.Output;
+            EXPECT_EQ(Count(run.Output, "\n"), 1u) << "not one line:\n" << run.Output;
+            EXPECT_NE(run.Output.find("words.txt: "), std::string::npos) << run.Output;
+            EXPECT_FALSE(fs::exists(dir + "/made")) << "something was written";
+            continue;
+        }
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        std::set<std::string> drawn, expected(c.words.begin(), c.words.end());
+        for (const auto &[word, chance] : Chances(ReadLists(dir + "/made"))) drawn.insert(word);
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+// A refusal shows the input safely: escapes for control characters, a long
+// line cut, a screenful of refused lines and the count of the rest.
+TEST(ListsMake, RefusalsShowTheInputSafelyAndAScreenfulAtMost)
+{
+    std::string many;
+    for (int i = 1; i <= 100; ++i) many += "w" + std::to_string(i) + "\n";
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::vector<std::string> says;
+        size_t mostLines;
+    };
+    const std::vector<Case> cases = {
+        {"escape-sequence", "gato\n\x1B[31mROJO\x1B[0m\x07\n", {"words.txt:2: \"\\x1B[31mROJO\\x1B[0m\\x07\""}, 2},
+        {"reversed-text", "gato\nabc\xE2\x80\xAE" "def\n", {"\"abc\\u202Edef\""}, 2},
+        {"windows-latin-undefined", "gato\nab\x81" "c\n", {"\"ab\\x00c\""}, 2},
+        {"long-line", std::string(59, 'a') + "12345\n", {"\"" + std::string(59, 'a') + "1\xE2\x80\xA6\""}, 2},
+        {"sixty-characters", std::string(59, 'a') + "1\n", {"\"" + std::string(59, 'a') + "1\":"}, 2},
+        {"a-screenful", many, {"words.txt:20: \"w20\"", "words.txt: \xE2\x80\xA6 and 80 more lines refused\n"}, 22},
+        {"twenty-refused", many.substr(0, many.find("w21")), {"words.txt:20: \"w20\""}, 21},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-shown-") + c.name);
+        WriteFile(dir, "words.txt", c.bytes);
+        ToolRun run = RunLists({"make", "words.txt", "made"}, dir);
+        EXPECT_EQ(run.Status, 1) << run.Output;
+        for (const std::string &part : c.says) EXPECT_NE(run.Output.find(part), std::string::npos) << part << "\n" << run.Output;
+        for (char ch : run.Output) EXPECT_FALSE((ch > 0 && ch < 0x20 && ch != '\n') || ch == 0x7F) << int(ch);
+        EXPECT_LE(Count(run.Output, "\n"), c.mostLines) << run.Output;
+        EXPECT_EQ(run.Output.find("more lines refused"), c.mostLines == 22 ? run.Output.find("more lines refused")
+                                                                           : std::string::npos);
+        EXPECT_FALSE(fs::exists(dir + "/made"));
+    }
+}
+
+// An input no word list is (/dev/zero, a file of 1 GB, a file past 1 MB) is
+// refused from its first megabyte, in little time and memory.
+TEST(ListsMake, AnEndlessOrHugeInputIsRefusedFromItsFirstMegabyte)
+{
+    std::string dir = MakeFixtureDir("lists-huge");
+    {
+        std::ofstream(dir + "/huge.txt").close();
+        fs::resize_file(dir + "/huge.txt", uint64_t(1) << 30);
+    }
+    // Exactly the most that is read: no word list, but refused for its words.
+    std::string words = Lines(DistinctWords(6001));
+    std::string exact = words + std::string((1 << 20) - words.size(), '\n');
+    WriteFile(dir, "exact.txt", exact);
+    WriteFile(dir, "past.txt", exact + "\n");
+    struct Case {
+        const char *input;
+        const char *says;
+    };
+    for (const Case &c : {Case{"/dev/zero", "larger than 1 MB"}, Case{"huge.txt", "larger than 1 MB"},
+                          Case{"past.txt", "larger than 1 MB"}, Case{"exact.txt", "more than 6000 words"},
+                          Case{"-", "larger than 1 MB"}}) {
+        SCOPED_TRACE(c.input);
+        std::string out = dir + "/out.txt", measured = dir + "/time.txt";
+        std::string command = "cd " + Quote(dir) + " && timeout -k 5 20 /usr/bin/time -f '%e %M' -o " +
+                              Quote(measured) + " " + Quote(KALUNDO_LISTS) + " make " + Quote(c.input) +
+                              " made" + (std::string(c.input) == "-" ? " </dev/zero" : "") + " >" + Quote(out) +
+                              " 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << ReadBytes(out);
+        EXPECT_NE(ReadBytes(out).find(c.says), std::string::npos) << ReadBytes(out);
+        double seconds = 0;
+        long kilobytes = 0;
+        std::istringstream(ReadBytes(measured)) >> seconds >> kilobytes;
+        EXPECT_LT(seconds, 3.0);
+        EXPECT_LT(kilobytes, 200 * 1024) << "kilobytes at most";
+        EXPECT_FALSE(fs::exists(dir + "/made"));
+    }
+}
+
+extern "C" const char *KalundoWords(const char *bytes, int length, int mode);
+
+// The page's panel hands the file button's bytes to the same making: UTF-16
+// is read, a document refused with the same sentence, the notes given.
+TEST(ListsPage, TheFileButtonsBytesAreReadAsKalundoListsReadsThem)
+{
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::vector<std::string> says;  // parts of the JSON answer
+    };
+    const std::string plain = "gato\r\npa\xF1o\r\n";
+    const std::vector<Case> cases = {
+        {"utf16-le-bom", Utf16(plain, true, true),
+         {"\"ok\":true", "\"words\":[\"GATO\",\"PANO\"]", "\"notes\":[\"line 2: PA\xC3\x91O is played as PANO"}},
+        {"utf16-be", Utf16(plain, false, false), {"\"ok\":true", "\"words\":[\"GATO\",\"PANO\"]"}},
+        {"docx", std::string("PK\x03\x04\x14\x00\x06\x00", 8),
+         {"\"ok\":false", "\"words\":[]", "\"error\":\"This is a word processor's document"}},
+        {"past-1-MB", std::string((1 << 20) + 1, 'a'), {"\"ok\":false", "larger than 1 MB"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string answer = KalundoWords(c.bytes.data(), static_cast<int>(c.bytes.size()), 0);
+        for (const std::string &part : c.says) EXPECT_NE(answer.find(part), std::string::npos) << part << "\n" << answer;
+    }
+}

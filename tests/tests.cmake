@@ -18,6 +18,8 @@ endforeach()
 
 # kalundo-lists' tests call its library and run the program.
 target_link_libraries(kalundo_tests PRIVATE kalundo_lists)
+# The page's entry to them, compiled for the desktop (it includes nothing of the browser's).
+target_sources(kalundo_tests PRIVATE ${PROJECT_SOURCE_DIR}/hosts/web/web_words.cpp)
 target_compile_definitions(kalundo_tests PRIVATE KALUNDO_LISTS="$<TARGET_FILE:kalundo-lists>")
 add_dependencies(kalundo_tests kalundo-lists)
 

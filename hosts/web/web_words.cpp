@@ -52,21 +52,34 @@ std::string Result;  // the last answer, kept until the next call
 
 // Called by the page with the bytes of the words (`length` of them at
 // `bytes`, one word a line): a file's bytes as they are, whatever its
-// encoding, or the UTF-8 of what was typed, pasted or given in a link. The
-// page bounds `length` before it calls. With `mode` 0 it only says what
-// `make` would do; with 2 it also gives the words as read, as "text" (UTF-8,
-// lines ended by LF), for the panel's box; with 1 it also writes the thirty
-// lists into the current folder, where the game reads them, and checks that
-// folder as `check` does. Answers in JSON:
+// encoding (UTF-16 and the rest are told apart here, as by kalundo-lists
+// make), or the UTF-8 of what was typed, pasted or given in a link. The page
+// bounds `length` before it calls; past MostWordFileBytes it is refused here
+// too. With `mode` 0 it only says what `make` would do; with 2 it also gives
+// the words as read, as "text" (UTF-8, lines ended by LF), for the panel's
+// box; with 1 it also writes the thirty lists into the current folder, where
+// the game reads them, and checks that folder as `check` does. Answers in JSON:
 //   {"ok": true|false, "words": ["GATO", ...], "refused": [{"line": 2, "text":
-//    "4x4", "reason": "..."}], "refusedMore": 0, "error": "...", "spread":
-//    "...", "check": "...", "problems": ["LISTE3.TXT:2: ..."], "text": "..."}
+//    "4x4", "reason": "..."}], "refusedMore": 0, "error": "...", "notes":
+//    ["line 4: ..."], "spread": "...", "check": "...", "problems":
+//    ["LISTE3.TXT:2: ..."], "text": "..."}
 // "refused" names at most MostRefusedShown lines, "refusedMore" counts the
-// others. The answer stays valid until the next call.
+// others. "error" is a whole sentence (a file that is no text says so and how
+// to save it as plain text); "notes" say what the board plays otherwise than
+// written; the input's text in them is shown safely (control characters
+// escaped, long lines cut). The answer stays valid until the next call.
 extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
 {
     std::string words = bytes && length > 0 ? std::string(bytes, static_cast<size_t>(length)) : std::string();
-    MadeLists made = MakeLists(words);
+    MadeLists made;
+    if (words.size() > static_cast<size_t>(MostWordFileBytes)) {
+        made.Plan = {0, 0, 0};
+        made.Spread = 0;
+        made.Error = Tr("This is larger than 1 MB, which no word list needs (6000 words take about 60 KB): "
+                        "is it the right file?");
+    } else {
+        made = MakeLists(words);
+    }
     bool ok = made.Refused.empty() && made.Error.empty();
     std::string problems, check;
     if (ok && mode == WriteLists) {
@@ -94,11 +107,14 @@ extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
         refused += std::string(refused.empty() ? "" : ",") + "{\"line\":" + std::to_string(word.Line) +
                    ",\"text\":" + Json(word.Text) + ",\"reason\":" + Json(word.Reason) + "}";
     }
+    std::string notes;
+    for (const std::string &note : made.Notes) notes += (notes.empty() ? "" : ",") + Json(note);
     std::string spread;
     if (made.Refused.empty() && made.Error.empty()) spread = SpreadText(made.Spread);
     Result = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"words\":[" + list + "],\"refused\":[" + refused +
              "],\"refusedMore\":" + std::to_string(made.Refused.size() - shown) + ",\"error\":" + Json(made.Error) +
-             ",\"spread\":" + Json(spread) + ",\"check\":" + Json(check) + ",\"problems\":[" + problems + "]" +
-             (mode == ReadFile ? ",\"text\":" + Json(TextAsRead(words)) : "") + "}";
+             ",\"notes\":[" + notes + "],\"spread\":" + Json(spread) + ",\"check\":" + Json(check) +
+             ",\"problems\":[" + problems + "]" + (mode == ReadFile ? ",\"text\":" + Json(TextAsRead(words)) : "") +
+             "}";
     return Result.c_str();
 }
