@@ -22,6 +22,7 @@ add_custom_command(
   COMMENT "Building the shipped ALPHA.TXT and pictures into kalundo-lists"
   VERBATIM)
 
-add_executable(kalundo-lists lists/main.cpp ${PROJECT_BINARY_DIR}/lists/shipped.cpp)
-target_link_libraries(kalundo-lists PRIVATE kalundo_lists kalundo_host_common)
+# The program reads the pictures as the game draws them, on the null host's device.
+add_executable(kalundo-lists lists/main.cpp lists/picture_check.cpp ${PROJECT_BINARY_DIR}/lists/shipped.cpp)
+target_link_libraries(kalundo-lists PRIVATE kalundo_lists kalundo_host_common kalundo_null)
 target_compile_definitions(kalundo-lists PRIVATE KALUNDO_VERSION="${PROJECT_VERSION}")

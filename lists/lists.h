@@ -118,8 +118,9 @@ std::string SpreadText(double spread);
 // The bytes of a list file: every line ending in CR LF.
 std::string ListFileBytes(const std::vector<std::string> &lines);
 
-// Writes `bytes` into folder/name through a temporary file renamed into
-// place, so a file is either whole or as it was. False with *error set.
+// Writes `bytes` into folder/name through a temporary file (made afresh,
+// never through a link) renamed into place, so a file is either whole or as
+// it was. Called by the page for the game's own folder. False with *error set.
 bool WriteFolderFile(const std::string &folder, const std::string &name, const std::string &bytes,
                      std::string *error);
 // Writes the thirty lists of `made` into `folder`, which must exist. False

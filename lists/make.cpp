@@ -547,7 +547,13 @@ bool WriteFolderFile(const std::string &folder, const std::string &name, const s
 {
     std::string path = folder + "/" + name;
     std::string part = path + ".part";
-    FILE *file = std::fopen(part.c_str(), "wb");
+    // A new file of its own: whatever stands at the temporary name (a file
+    // left by a run that was stopped, or a link planted there) goes, and the
+    // file is made afresh, never through a link.
+    unlink(part.c_str());
+    int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    FILE *file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !file) close(fd);
     bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (file && std::fclose(file) != 0) ok = false;
     if (ok && std::rename(part.c_str(), path.c_str()) != 0) ok = false;

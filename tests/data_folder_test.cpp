@@ -45,7 +45,9 @@ TEST(DataFolder, AFolderNamedLikeAListIsNoList)
 
 // The order of the folders the game plays from: the current one, then the
 // player's own ($XDG_DATA_HOME/kalundo, else ~/.local/share/kalundo), then
-// the installed one; each only when it holds the game's files.
+// the installed one; each only when it holds the game's files, and the
+// player's own only when it holds every text file a game needs (else it is
+// passed over with a line on stderr).
 TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
 {
     const std::string root = MakeFixtureDir("data-folder-rule");
@@ -56,9 +58,11 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
     const std::string installed = std::string(KALUNDO_BINARY_DIR) + "/" + fromProgram;
     struct Case {
         const char *Name;
-        std::vector<std::string> Holding;  // folders given a word list
+        std::vector<std::string> Holding;  // folders given the thirty lists and ALPHA.TXT
         const char *XdgDataHome;           // nullptr: unset
         std::string Expected;
+        const char *Lacks = "";            // a file taken out of the first folder again
+        const char *Says = "";             // what stderr says; "" for nothing
     };
     const std::string xdgKalundo = xdg + "/kalundo", homeKalundo = home + "/.local/share/kalundo";
     const Case cases[] = {
@@ -71,6 +75,17 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         {"installed", {installed}, nullptr, installed},
         {"an-empty-user-folder", {installed}, xdg.c_str(), installed},
         {"nowhere", {}, xdg.c_str(), "."},
+        // Here, a missing file stops the game as it always did.
+        {"here-without-alpha", {here, xdgKalundo, installed}, xdg.c_str(), ".", "ALPHA.TXT"},
+        {"user-without-alpha", {xdgKalundo, installed}, xdg.c_str(), installed, "ALPHA.TXT",
+         "kalundo: {xdg}/kalundo lacks ALPHA.TXT, without which a game cannot start: playing the installed words\n"},
+        {"user-without-a-list", {homeKalundo, installed}, nullptr, installed, "LISTE30.TXT",
+         "kalundo: {home}/.local/share/kalundo lacks LISTE30.TXT, without which a game cannot start: playing the "
+         "installed words\n"},
+        {"user-without-its-lists", {xdgKalundo, installed}, xdg.c_str(), installed, "LISTE*",
+         "kalundo: {xdg}/kalundo lacks LISTE1.TXT, LISTE2.TXT, LISTE3.TXT and 27 more, without which a game cannot "
+         "start: playing the installed words\n"},
+        {"user-without-a-picture", {xdgKalundo, installed}, xdg.c_str(), xdgKalundo, "tete.bmp"},
     };
     char *savedHome = getenv("HOME"), *savedXdg = getenv("XDG_DATA_HOME");
     std::string oldHome = savedHome ? savedHome : "", oldXdg = savedXdg ? savedXdg : "";
@@ -81,14 +96,30 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         MakeFixtureDir("data-folder-rule");
         for (const std::string &dir : {here, xdgKalundo, homeKalundo, installed})
             ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
-        for (const std::string &dir : c.Holding) WriteFile(dir, "LISTE1.TXT", "GATO\r\nPERRO\r\n");
+        for (const std::string &dir : c.Holding) {
+            for (int number = 1; number <= 30; ++number)
+                WriteFile(dir, "LISTE" + std::to_string(number) + ".TXT", "GATO\r\nPERRO\r\n");
+            WriteFile(dir, "ALPHA.TXT", "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+            WriteFile(dir, "tete.bmp", "");
+        }
+        if (std::string(c.Lacks) == "LISTE*") {
+            for (int number = 1; number <= 30; ++number)
+                std::remove((c.Holding[0] + "/LISTE" + std::to_string(number) + ".TXT").c_str());
+        } else if (c.Lacks[0]) {
+            std::remove((c.Holding[0] + "/" + c.Lacks).c_str());
+        }
         setenv("HOME", home.c_str(), 1);
         if (c.XdgDataHome)
             setenv("XDG_DATA_HOME", c.XdgDataHome, 1);
         else
             unsetenv("XDG_DATA_HOME");
         ASSERT_EQ(chdir(here.c_str()), 0);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(GameDataFolder(fromProgram.c_str()), c.Expected);
+        std::string said = testing::internal::GetCapturedStderr(), says = c.Says;
+        for (const auto &[name, value] : {std::pair<std::string, std::string>{"{xdg}", xdg}, {"{home}", home}})
+            if (says.find(name) != std::string::npos) says.replace(says.find(name), name.size(), value);
+        EXPECT_EQ(said, says);
     }
     ASSERT_EQ(chdir(cwd), 0);
     setenv("HOME", oldHome.c_str(), 1);

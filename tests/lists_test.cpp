@@ -159,6 +159,18 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         {"alpha-order", "ALPHA.TXT", "QWERTYUIOPASDFGHJKLZXCVBNM", 1, "ALPHA.TXT:1: ", "the A key shows Q"},
         {"alpha-missing", "ALPHA.TXT", dropped, 1, "ALPHA.TXT: ", "Runtime error 002"},
         {"picture-missing", "jambe.bmp", dropped, 1, "jambe.bmp: ", "legs"},
+        // Read by the game's own loader: cut short, the title stops the run; no BMP, a message in its place.
+        {"picture-cut", "tete.bmp", ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/tete.bmp").substr(0, 2000), 1,
+         "tete.bmp: ", "stops the run with \"Runtime error 100\""},
+        {"picture-header-cut", "corps.bmp", "BM\x36\x14", 1, "corps.bmp: ", "Runtime error 100"},
+        {"picture-no-bmp", "bras1.bmp", std::string(200, 'x'), 1, "bras1.bmp: ", "writes a message in its place"},
+        {"picture-compressed", "bras2.bmp",
+         [] {
+             std::string bytes = ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/bras2.bmp");
+             bytes[30] = 2;  // BI_RLE4
+             return bytes;
+         }(),
+         1, "bras2.bmp: ", "writes a message in its place"},
         // No plain file: the game takes it as missing, and the check neither
         // waits for a writer nor says otherwise.
         {"fifo-list", "LISTE18.TXT", fifo, 1, "LISTE18.TXT: ", "Runtime error 002"},
@@ -578,5 +590,218 @@ TEST(ListsPage, TheFileButtonsBytesAreReadAsKalundoListsReadsThem)
         SCOPED_TRACE(c.name);
         std::string answer = KalundoWords(c.bytes.data(), static_cast<int>(c.bytes.size()), 0);
         for (const std::string &part : c.says) EXPECT_NE(answer.find(part), std::string::npos) << part << "\n" << answer;
+    }
+}
+
+namespace {
+
+// Every name in a folder, sorted; "(none)" when there is no such folder.
+std::vector<std::string> Entries(const std::string &folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder))) return {"(none)"};
+    for (const auto &entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The names make writes, and nothing else.
+std::vector<std::string> MadeNames(std::vector<std::string> others = {})
+{
+    std::vector<std::string> names = {"ALPHA.TXT", "bras1.bmp", "bras2.bmp", "corps.bmp", "jambe.bmp", "tete.bmp"};
+    for (int i = 1; i <= 30; ++i) names.push_back("LISTE" + std::to_string(i) + ".TXT");
+    names.insert(names.end(), others.begin(), others.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a game draws from a folder's lists (empty when it has none).
+std::set<std::string> DrawnWords(const std::string &folder)
+{
+    std::set<std::string> drawn;
+    if (!fs::exists(folder + "/LISTE1.TXT")) return drawn;
+    for (const auto &[word, chance] : Chances(ReadLists(folder))) drawn.insert(word);
+    return drawn;
+}
+
+}  // namespace
+
+// make writes a new folder beside the target and puts it in place only whole;
+// it refuses a folder of other files without --force, and follows no link
+// planted where it writes.
+TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
+{
+    struct Case {
+        const char *name;
+        const char *before;             // "": no folder; "lists": make's own; "notes": lists and notes.txt;
+                                        // "file": a file; "link-part": a link planted as LISTE1.TXT.part;
+                                        // "link-list": LISTE1.TXT a link; "link-folder": the folder a link
+        bool force;
+        const char *limit;              // "": none; "fsize": writes past 10 KB fail; "tmpfs": a 256 KB disk
+        int status;
+        std::set<std::string> drawn;    // what the folder plays after
+        std::vector<std::string> others;  // what else the folder holds after
+        const char *says;
+    };
+    const std::set<std::string> oldWords = {"VIEJO", "ANTIGUO"}, newWords = {"GATO", "PERRO"};
+    const std::vector<Case> cases = {
+        {"new-folder", "", false, "", 0, newWords, {}, "every game plays as meant"},
+        {"its-own-earlier-lists", "lists", false, "", 0, newWords, {}, "every game plays as meant"},
+        {"a-folder-of-other-files", "notes", false, "", 1, oldWords, {"notes.txt"},
+         "holds files that kalundo-lists did not write (notes.txt): nothing was written"},
+        {"other-files-forced", "notes", true, "", 0, newWords, {"notes.txt"}, "every game plays as meant"},
+        {"a-file", "file", false, "", 1, {}, {}, "is a file, not a folder"},
+        {"a-planted-part-link", "link-part", false, "", 1, oldWords, {"LISTE1.TXT.part"}, "(LISTE1.TXT.part)"},
+        {"a-planted-part-link-forced", "link-part", true, "", 0, newWords, {"LISTE1.TXT.part"}, "plays as meant"},
+        {"a-list-that-is-a-link-forced", "link-list", true, "", 0, newWords, {}, "plays as meant"},
+        {"the-folder-a-link", "link-folder", false, "", 0, newWords, {}, "plays as meant"},
+        {"writes-fail", "lists", false, "fsize", 1, oldWords, {}, "nothing was changed where the game looks"},
+        {"disk-full", "lists", false, "tmpfs", 1, oldWords, {}, "No space left on device"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-folder-") + c.name);
+        std::string disk = dir + "/disk", target = disk + "/kalundo", victim = dir + "/victim.txt";
+        fs::create_directories(disk);
+        bool mounted = false;
+        std::string limit = c.limit;
+        if (limit == "tmpfs") {
+            mounted = std::system(("mount -t tmpfs -o size=256k kalundo-test " + Quote(disk) + " 2>/dev/null").c_str()) == 0;
+            // No file system of our own to fill: the writes fail by a file size limit instead.
+            if (!mounted) limit = "fsize";
+        }
+        WriteFile(dir, "old.txt", "viejo\nantiguo\n");
+        WriteFile(dir, "words.txt", Lines(DistinctWords(40)) + "gato\nperro\n");
+        WriteFile(dir, "victim.txt", "the victim's own bytes");
+        std::string before = c.before;
+        if (before == "lists" || before == "notes" || before.rfind("link", 0) == 0) {
+            ASSERT_EQ(RunLists({"make", "old.txt", before == "link-folder" ? dir + "/real" : target}, dir).Status, 0);
+        }
+        if (before == "notes") WriteFile(target, "notes.txt", "mine");
+        if (before == "file") WriteFile(disk, "kalundo", "a file");
+        if (before == "link-part") fs::create_symlink(victim, target + "/LISTE1.TXT.part");
+        if (before == "link-list") {
+            fs::remove(target + "/LISTE1.TXT");
+            fs::create_symlink(victim, target + "/LISTE1.TXT");
+        }
+        if (before == "link-folder") fs::create_symlink(dir + "/real", target);
+        std::string oldBytes = before == "lists" ? ReadBytes(target + "/LISTE7.TXT") : "";
+        std::vector<std::string> args = {"make"};
+        if (c.force) args.push_back("--force");
+        args.push_back("words.txt");
+        args.push_back(target);
+        ToolRun run;
+        if (limit == "fsize") {
+            // A shell with the limit (10 KB: jambe.bmp is past it) runs the tool.
+            std::string out = dir + "/out.txt";
+            std::string command = "cd " + Quote(dir) + " && (trap '' XFSZ; ulimit -f 10; exec timeout 30 " +
+                                  Quote(KALUNDO_LISTS) + " make words.txt " + Quote(target) + ") >" + Quote(out) + " 2>&1";
+            int status = std::system(command.c_str());
+            run = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out)};
+        } else {
+            run = RunLists(args, dir);
+        }
+        // For the disk-full case, the 40 words' lists are bigger than the old ones.
+        EXPECT_EQ(run.Status, c.status) << run.Output;
+        const char *says = limit == c.limit ? c.says : "nothing was changed where the game looks";
+        EXPECT_NE(run.Output.find(says), std::string::npos) << run.Output;
+        std::string real = before == "link-folder" ? dir + "/real" : target;
+        std::set<std::string> drawn = DrawnWords(real);
+        if (c.status == 0) {
+            std::set<std::string> expected = newWords;
+            for (const std::string &word : DistinctWords(40)) expected.insert(word);
+            EXPECT_EQ(drawn, expected);
+        } else {
+            EXPECT_EQ(drawn, c.drawn);
+        }
+        if (before != "file") {
+            EXPECT_EQ(Entries(real), MadeNames(c.others));
+        }
+        if (!oldBytes.empty() && c.status != 0) {
+            EXPECT_EQ(ReadBytes(target + "/LISTE7.TXT"), oldBytes);
+        }
+        // No half folder beside it, the link's target untouched.
+        std::vector<std::string> beside = Entries(disk);
+        EXPECT_EQ(beside, std::vector<std::string>{"kalundo"});
+        EXPECT_EQ(ReadBytes(victim), "the victim's own bytes");
+        if (before == "link-folder") {
+            EXPECT_TRUE(fs::is_symlink(target));
+        }
+        if (mounted) {
+            EXPECT_EQ(std::system(("umount " + Quote(disk)).c_str()), 0);
+        }
+    }
+}
+
+// remove takes away exactly what make wrote, the folder when nothing else is
+// left, and says what the game plays next.
+TEST(ListsRemove, ExactlyWhatMakeWroteGoes)
+{
+    struct Case {
+        const char *name;
+        const char *folder;               // given to remove; "" for none (the user's folder)
+        std::vector<std::string> others;  // files of the user's own in it
+        int status;
+        bool folderStays;
+        const char *says;
+    };
+    const std::vector<Case> cases = {
+        {"made-folder", "made", {}, 0, false, "made: removed the 36 files that kalundo-lists make writes, and the folder."},
+        {"with-other-files", "made", {"notes.txt", "LISTE31.TXT"}, 0, true, "the folder stays, with the files of others"},
+        {"the-users-folder", "", {}, 0, false, "xdg/kalundo: removed the 36 files"},
+        {"no-folder", "nowhere", {}, 1, false, "nowhere: no such folder: nothing was removed"},
+        {"nothing-of-make", "others", {"notes.txt"}, 0, true, "others holds no file that kalundo-lists make writes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = MakeFixtureDir(std::string("lists-remove-") + c.name);
+        WriteFile(dir, "words.txt", "gato\nperro\n");
+        std::string folder = std::string(c.folder).empty() ? dir + "/xdg/kalundo" : dir + "/" + c.folder;
+        if (std::string(c.folder) != "nowhere" && std::string(c.folder) != "others") {
+            ASSERT_EQ(RunLists({"make", "words.txt", folder}, dir).Status, 0);
+        }
+        if (!c.others.empty()) fs::create_directories(folder);
+        for (const std::string &name : c.others) WriteFile(folder, name, "mine");
+        std::vector<std::string> args = {"remove"};
+        if (c.folder[0]) args.push_back(c.folder);
+        std::string env = "XDG_DATA_HOME=" + Quote(dir + "/xdg");
+        std::string out = dir + "/out.txt";
+        std::string command = "cd " + Quote(dir) + " && " + env + " timeout 30 " + Quote(KALUNDO_LISTS);
+        for (const std::string &arg : args) command += " " + Quote(arg);
+        int status = std::system((command + " >" + Quote(out) + " 2>&1").c_str());
+        ToolRun run = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out)};
+        EXPECT_EQ(run.Status, c.status) << run.Output;
+        EXPECT_NE(run.Output.find(c.says), std::string::npos) << run.Output;
+        if (c.status == 0) {
+            EXPECT_NE(run.Output.find("Kalundo"), std::string::npos) << "nothing on what plays next";
+        }
+        EXPECT_EQ(fs::exists(folder), c.folderStays);
+        if (c.folderStays) {
+            std::vector<std::string> expected = c.others;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(Entries(folder), expected);
+        }
+    }
+}
+
+// The page writes the game's folder file by file: a link planted at the
+// temporary name is not followed, and a file left there by a stopped run is
+// no obstacle.
+TEST(ListsPage, AFileIsWrittenAfreshNeverThroughALink)
+{
+    for (const char *planted : {"link", "file"}) {
+        SCOPED_TRACE(planted);
+        std::string dir = MakeFixtureDir(std::string("lists-write-") + planted);
+        WriteFile(dir, "victim.txt", "the victim's own bytes");
+        if (std::string(planted) == "link")
+            fs::create_symlink(dir + "/victim.txt", dir + "/LISTE1.TXT.part");
+        else
+            WriteFile(dir, "LISTE1.TXT.part", "half");
+        std::string error;
+        ASSERT_TRUE(WriteFolderFile(dir, "LISTE1.TXT", "GATO\r\nPERRO\r\n", &error)) << error;
+        EXPECT_EQ(ReadBytes(dir + "/LISTE1.TXT"), "GATO\r\nPERRO\r\n");
+        EXPECT_EQ(ReadBytes(dir + "/victim.txt"), "the victim's own bytes");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "/LISTE1.TXT.part")));
     }
 }

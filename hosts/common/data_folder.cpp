@@ -1,10 +1,12 @@
 // The windowed game's data folder: the current directory when it holds the
-// game's files, otherwise the player's own folder when it holds them,
-// otherwise the data installed beside the program.
+// game's files, otherwise the player's own folder when it holds all it needs
+// to start a game, otherwise the data installed beside the program.
 #include "hosts/common/data_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,23 @@ bool HoldsGameFiles(const std::string &folder)
         if (IsFile(folder + "/LISTE" + std::to_string(number) + ".TXT")) return true;
     }
     return false;
+}
+
+std::string MissingGameFiles(const std::string &folder)
+{
+    std::vector<std::string> missing;
+    for (int number = 1; number <= 30; ++number) {
+        std::string name = "LISTE" + std::to_string(number) + ".TXT";
+        if (!IsFile(folder + "/" + name)) missing.push_back(name);
+    }
+    if (!IsFile(folder + "/ALPHA.TXT")) missing.push_back("ALPHA.TXT");
+    std::string text;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i == 3 && missing.size() > 4) return text + " and " + std::to_string(missing.size() - 3) + " more";
+        text += i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ";
+        text += missing[i];
+    }
+    return text;
 }
 
 std::string ProgramFolder()
@@ -52,7 +71,14 @@ std::string GameDataFolder(const char *fromProgram)
 {
     if (HoldsGameFiles(".")) return ".";
     std::string user = UserDataFolder();
-    if (!user.empty() && HoldsGameFiles(user)) return user;
+    if (!user.empty() && HoldsGameFiles(user)) {
+        // A folder the game would stop in at its start or in some game is
+        // passed over, with a word on why.
+        std::string missing = MissingGameFiles(user);
+        if (missing.empty()) return user;
+        std::fprintf(stderr, "kalundo: %s lacks %s, without which a game cannot start: playing the installed words\n",
+                     user.c_str(), missing.c_str());
+    }
     std::string folder = ProgramFolder();
     if (folder.empty()) return ".";
     std::string installed = folder + "/" + fromProgram;

@@ -2,8 +2,9 @@
 // the folder it checks) find the game's data files. The game reads them from the
 // current directory, as it always has, when that directory holds any of its text
 // files; started anywhere else it plays with the player's own folder
-// ($XDG_DATA_HOME/kalundo, ~/.local/share/kalundo) when that holds them, and
-// otherwise with the data installed beside the program.
+// ($XDG_DATA_HOME/kalundo, ~/.local/share/kalundo) when that holds every text
+// file a game needs (the thirty lists and ALPHA.TXT), and otherwise with the
+// data installed beside the program.
 #pragma once
 #include <string>
 
@@ -23,9 +24,17 @@ std::string ProgramFolder();
 // looked at.
 std::string UserDataFolder();
 
+// The names of the text files a game needs (LISTE1.TXT to LISTE30.TXT and
+// ALPHA.TXT) that `folder` lacks, as a phrase ("LISTE3.TXT and ALPHA.TXT",
+// "LISTE1.TXT, LISTE2.TXT, LISTE3.TXT and 28 more"); empty when it lacks none.
+std::string MissingGameFiles(const std::string &folder);
+
 // The folder the game plays from when started in the current directory: "."
-// when it holds the game's text files, else the user's folder when that does,
-// else the installed folder (`fromProgram` as below) when that does, else ".".
+// when it holds any of the game's text files (one it lacks then stops the game
+// with Runtime error 002, as it always has), else the user's folder when it
+// holds all of them, else the installed folder (`fromProgram` as below) when
+// that holds any, else ".". A user's folder that holds some but not all of
+// them is passed over with one line on stderr naming it and what it lacks.
 // Called by EnterDataFolder, and by kalundo-lists for the folder it checks.
 std::string GameDataFolder(const char *fromProgram);
 

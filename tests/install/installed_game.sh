@@ -99,5 +99,22 @@ take_window
 wait_screen "$WORK/user-board.ppm" 15 || fail "started from an empty folder with a user folder: the board of its words"
 close_game
 
-echo "ok: the installed game plays its installed data from any folder, a user folder made by kalundo-lists ahead of them, and a folder's own lists there"
+# A user folder that lacks ALPHA.TXT cannot start a game: it is passed over,
+# with one line on stderr, for the installed words.
+rm "$WORK/xdg/kalundo/ALPHA.TXT"
+start_installed "$WORK/elsewhere" "$WORK/xdg"
+take_window
+wait_screen "$WORK/installed-board.ppm" 15 || fail "a user folder without ALPHA.TXT: the board of the installed lists"
+close_game
+[ "$(cat "$WORK/game.err")" = "kalundo: $WORK/xdg/kalundo lacks ALPHA.TXT, without which a game cannot start: playing the installed words" ] ||
+    fail "a user folder without ALPHA.TXT: stderr says $(cat "$WORK/game.err")"
+
+# The way back: kalundo-lists remove takes the made folder away and says the
+# installed words come next.
+XDG_DATA_HOME="$WORK/xdg" "$lists" remove >"$WORK/remove.out" 2>&1 || fail "kalundo-lists remove: $(cat "$WORK/remove.out")"
+[ ! -e "$WORK/xdg/kalundo" ] || fail "kalundo-lists remove left $(ls -A "$WORK/xdg/kalundo")"
+grep -qF "plays its installed words ($installed)" "$WORK/remove.out" ||
+    fail "kalundo-lists remove says: $(cat "$WORK/remove.out")"
+
+echo "ok: the installed game plays its installed data from any folder, a user folder made by kalundo-lists ahead of them (not one it cannot start from), and a folder's own lists there; kalundo-lists remove takes the user folder away"
 exit 0
