@@ -9,7 +9,7 @@
 #include "screen/picking.h"
 #include "text/text.h"
 
-enum : uint8_t { MissesToLose = 6, Dash = '-' };
+enum : uint8_t { Dash = '-' };
 
 Str255 MaskWord()
 {
@@ -36,7 +36,7 @@ uint8_t RevealLetter()
 void ShowSecret()
 {
     ClearWordArea();
-    DrawGradientText(WordFace, Game.Secret, 0, 0, 2, 2, 5);
+    DrawGradientText(WordFace, Game.Secret, 0, 0, 2, 2, SecretSpacing);
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
 }
 

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include "platform/str255.h"
 
+// The wrong letters that lose a game; the sixth also draws the legs.
+enum : uint8_t { MissesToLose = 6 };
+
 // Called by the driver once per game, right after ChooseSecret.
 void PlayGame();
 // Game.Secret with every character from the second on hidden as '-'.

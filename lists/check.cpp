@@ -114,6 +114,9 @@ void CheckEntry(Checker *checker, const std::string &file, int line, const std::
                                 "the game counts it won without a click"),
                              Quoted(entry).c_str()),
                      Tr("use words of at least two letters"));
+    else if (std::string why = BoardRefusal(entry); !why.empty())
+        checker->Add(file, line, true, Printed("%s: %s", Quoted(entry).c_str(), why.c_str()),
+                     Tr("use a shorter word, or one with fewer different letters"));
 }
 
 void CheckList(Checker *checker, const std::string &folder, int number)

@@ -3,7 +3,8 @@
 #
 # The library reads lists and key labels with the game's own readers
 # (game/list_reader.cpp, screen/key_labels.cpp, in kalundo_core).
-add_library(kalundo_lists STATIC lists/check.cpp lists/make.cpp lists/i18n.cpp lists/catalogue.cpp)
+add_library(kalundo_lists STATIC lists/check.cpp lists/make.cpp lists/board_fit.cpp lists/i18n.cpp
+  lists/catalogue.cpp)
 target_include_directories(kalundo_lists PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kalundo_lists PUBLIC kalundo_core)
 

@@ -81,6 +81,11 @@ struct MadeLists {
 // true and an empty *form.
 bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string *reason);
 
+// Why the board cannot show a word in the game's form (too wide for the word
+// area, or too many different letters for the tried letters' line), as make
+// refuses it; empty when it can.
+std::string BoardRefusal(const std::string &form);
+
 // True when `bytes` are well-formed UTF-8.
 bool IsUtf8(const std::string &bytes);
 // Splits a teacher's words file (UTF-16 with or without its byte order mark,
@@ -100,6 +105,23 @@ std::string NotTextReason(const std::string &bytes);
 // takes UTF-8, any other byte outside ASCII escaped as U+FFFD.
 std::string ShownText(const std::vector<uint32_t> &text);
 std::string ShownBytes(const std::string &bytes);
+
+// What the board shows of a word in the game's form (capitals A to Z and
+// '-'), measured with the game's own faces and layout.
+struct WordOnBoard {
+    bool FitsWordArea;     // the whole secret and every masked form end within the word area
+    int LettersShown;      // when not: the letters of its start that the area shows whole
+    bool TriedFit;         // its tried letters, with as many wrong ones as a game goes on after, end left of the
+                           // score box, whichever letters the wrong ones are
+    int DifferentLetters;  // the different letters to guess (after the first character, which is shown)
+};
+// Called by make for every word and by check for every entry of the capitals.
+WordOnBoard MeasureOnBoard(const std::string &form);
+// The most letters a word may have and fit the word area whatever its letters
+// (that many of the widest letter fit), and the most different letters a word
+// may have for its tried letters to fit whatever they are; for the messages.
+int MostLettersAlwaysShown();
+int MostDifferentLettersAlwaysShown();
 
 // The spread of `wordCount` words over the lists: exact when it can be, else
 // the closest, each list holding 2 to 200 lines. *spread as in MadeLists.

@@ -365,6 +365,20 @@ std::vector<std::vector<uint32_t>> WordFileLines(const std::string &bytes)
     return SplitLines(text);
 }
 
+std::string BoardRefusal(const std::string &form)
+{
+    WordOnBoard board = MeasureOnBoard(form);
+    if (!board.FitsWordArea)
+        return Printed(Tr("too long for the board: the word area shows only its first %d letters (any word of up to "
+                          "%d letters fits)"),
+                       board.LettersShown, MostLettersAlwaysShown());
+    if (!board.TriedFit)
+        return Printed(Tr("%d different letters to guess: with the wrong letters a game allows, its tried letters "
+                          "would run into the score box (any word of up to %d different letters fits)"),
+                       board.DifferentLetters, MostDifferentLettersAlwaysShown());
+    return std::string();
+}
+
 bool GameWord(const std::vector<uint32_t> &word, std::string *form, std::string *reason)
 {
     form->clear();
@@ -466,7 +480,8 @@ MadeLists MakeLists(const std::string &wordFileBytes)
         std::vector<uint32_t> word = FirstColumn(lines[i], &more);
         if (more && columnsLine == 0) columnsLine = line;
         std::string form, reason;
-        if (!GameWord(word, &form, &reason)) {
+        if (GameWord(word, &form, &reason) && !form.empty()) reason = BoardRefusal(form);
+        if (!reason.empty()) {
             made.Refused.push_back({line, ShownText(lines[i]), reason});
             continue;
         }

@@ -80,17 +80,17 @@ void DrawTitle()
 
 void ClearWordArea()
 {
-    SetViewPort(250, 124, GetMaxX(), 200, false);
+    SetViewPort(WordAreaLeft, WordAreaTop, GetMaxX(), WordAreaBottom, false);
     ClearViewPort();
-    SetViewPort(250, 130, GetMaxX(), 200, false);
+    SetViewPort(WordAreaLeft, WordTextTop, GetMaxX(), WordAreaBottom, false);
 }
 
 void DrawScoreBox()
 {
-    ScoreBoxLeft = 560;
-    ScoreBoxTop = 420;
-    ScoreBoxRight = 630;
-    ScoreBoxBottom = 450;
+    ScoreBoxLeft = ScoreBoxX1;
+    ScoreBoxTop = ScoreBoxY1;
+    ScoreBoxRight = ScoreBoxX2;
+    ScoreBoxBottom = ScoreBoxY2;
     DrawRaisedBox(ScoreBoxLeft, ScoreBoxTop, ScoreBoxRight, ScoreBoxBottom);
     SetTextStyle(SmallFont, 0, 7);
     SetColor(1);

@@ -75,10 +75,10 @@ static bool Acceptable(uint8_t keyCode)
 void DrawMaskedAndTried()
 {
     ClearWordArea();
-    DrawGradientText(WordFace, Game.Masked, 0, 0, 2, 2, 4);
+    DrawGradientText(WordFace, Game.Masked, 0, 0, 2, 2, MaskedWordSpacing);
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
     // The line only grows during a game, so it is drawn over itself uncleared.
-    DrawSolidText(TextFace, Game.Tried, 250, 432, 4, 8);
+    DrawSolidText(TextFace, Game.Tried, TriedLettersX, TriedLettersY, 4, TriedLettersSpacing);
 }
 
 uint8_t PickLetter()

@@ -15,6 +15,7 @@
 #include <sstream>
 #include "tests/harness.h"
 #include "lists/lists.h"
+#include "screen/board.h"
 
 namespace fs = std::filesystem;
 
@@ -803,5 +804,123 @@ TEST(ListsPage, AFileIsWrittenAfreshNeverThroughALink)
         EXPECT_EQ(ReadBytes(dir + "/LISTE1.TXT"), "GATO\r\nPERRO\r\n");
         EXPECT_EQ(ReadBytes(dir + "/victim.txt"), "the victim's own bytes");
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "/LISTE1.TXT.part")));
+    }
+}
+
+namespace {
+
+// A folder whose every list holds only `word`, for the harness.
+std::string FolderOfOneWord(const std::string &name, const std::string &word)
+{
+    std::string dir = MakeFixtureDir("lists-board-" + name);
+    CopyShippedData(dir);
+    for (int i = 1; i <= 30; ++i) WriteFile(dir, "LISTE" + std::to_string(i) + ".TXT", word + "\r\n" + word + "\r\n");
+    return dir;
+}
+
+// The word area of the board as the harness draws it for `word`: masked at
+// the start of its game, or whole once the end key ends it.
+std::vector<uint8_t> WordAreaOf(const std::string &word, bool whole)
+{
+    std::string dir = FolderOfOneWord(word + (whole ? "-whole" : "-masked"), word);
+    SimRun run = RunSim(dir, 1, whole ? KeyClicks(".") : KeyClicks(""));
+    return WordArea(run);
+}
+
+// The board shows `word` whole, as the harness draws it: its last character
+// adds to what the area shows, and nothing of it reaches the area's last
+// column (a character that runs off the board is cut there, or not drawn).
+bool BoardShowsWhole(const std::string &word, bool whole)
+{
+    std::vector<uint8_t> area = WordAreaOf(word, whole), less = WordAreaOf(word.substr(0, word.size() - 1), whole);
+    EXPECT_FALSE(area.empty());
+    if (area.empty() || area == less) return false;
+    const int width = 640 - 250, rows = static_cast<int>(area.size()) / width;
+    for (int y = 0; y < rows; ++y)
+        if (area[y * width + width - 1] != area[width - 1]) return false;
+    return true;
+}
+
+int NumberAfter(const std::string &text, const std::string &before)
+{
+    size_t at = text.find(before);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + before.size());
+}
+
+}  // namespace
+
+// The longest word make takes is the longest the word area shows whole, masked
+// and at the end, as the harness draws it: at the limit and one past it.
+TEST(ListsMake, AWordTheWordAreaCannotShowIsRefused)
+{
+    std::string dir = MakeFixtureDir("lists-board-limit");
+    WriteFile(dir, "words.txt", "gato\n" + std::string(100, 'W') + "\n");
+    int most = NumberAfter(RunLists({"make", "words.txt", "made"}, dir).Output, "any word of up to ");
+    ASSERT_GT(most, 3);
+    struct Case {
+        std::string word;
+        bool taken;
+    };
+    // W is the widest letter; E is narrower than the dash that hides it, so
+    // its masked form is what runs off first.
+    const std::vector<Case> cases = {
+        {std::string(most, 'W'), true}, {std::string(most + 1, 'W'), false},
+        {std::string(20, 'E'), true},   {std::string(21, 'E'), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        WriteFile(dir, "words.txt", "gato\n" + c.word + "\n");
+        ToolRun run = RunLists({"make", "words.txt", "made-" + std::to_string(c.word.size()) + c.word[0]}, dir);
+        EXPECT_EQ(run.Status, c.taken ? 0 : 1) << run.Output;
+        if (!c.taken) {
+            EXPECT_NE(run.Output.find("words.txt:2: \"" + c.word + "\": too long for the board: the word area shows only its first"),
+                      std::string::npos) << run.Output;
+        }
+        EXPECT_EQ(BoardShowsWhole(c.word, true) && BoardShowsWhole(c.word, false), c.taken);
+    }
+    // check names such a word in a list.
+    std::string folder = FolderOfOneWord("check-long", std::string(most + 1, 'W'));
+    ToolRun check = RunLists({"check", folder}, dir);
+    EXPECT_EQ(check.Status, 1) << check.Output;
+    EXPECT_NE(check.Output.find("LISTE1.TXT:1: \"" + std::string(most + 1, 'W') + "\": too long for the board"),
+              std::string::npos) << check.Output;
+}
+
+// The most different letters make takes is the most whose tried letters (all
+// but the last to guess, and five wrong ones) the harness draws left of the
+// score box: at the limit and one past it.
+TEST(ListsMake, AWordWhoseTriedLettersRunIntoTheScoreBoxIsRefused)
+{
+    std::string dir = MakeFixtureDir("lists-tried-limit");
+    WriteFile(dir, "words.txt", "gato\nYBCDEFGHJKLOPRST\n");
+    int most = NumberAfter(RunLists({"make", "words.txt", "made"}, dir).Output, "any word of up to ");
+    ASSERT_EQ(most, 12) << "the words below are laid out for 12";
+    struct Case {
+        std::string word;    // Y is shown; the letters after it are guessed, P last
+        std::string clicks;  // five wrong letters (the widest others), then all to guess but P
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"YBCDEFGJKLOPH", "WMNQABCDEFGJKLOH", true},
+        {"YBCDEFGJKLORPH", "WMNQABCDEFGJKLORH", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        WriteFile(dir, "words.txt", "gato\n" + c.word + "\n");
+        ToolRun run = RunLists({"make", "words.txt", "made-" + c.word}, dir);
+        EXPECT_EQ(run.Status, c.taken ? 0 : 1) << run.Output;
+        if (!c.taken) {
+            EXPECT_NE(run.Output.find("\": 13 different letters to guess"), std::string::npos) << run.Output;
+        }
+        // The score box as the first click finds it, and after the clicks.
+        std::string folder = FolderOfOneWord("tried-" + c.word, c.word);
+        SimRun before = RunSim(folder, 1, KeyClicks("")), after = RunSim(folder, 1, KeyClicks(c.clicks));
+        ASSERT_EQ(after.Screen.size(), 640u * 480u);
+        ASSERT_EQ(before.Screen.size(), 640u * 480u);
+        bool boxWhole = true;
+        for (int y = ScoreBoxY1; y <= ScoreBoxY2; ++y)
+            for (int x = ScoreBoxX1; x <= ScoreBoxX2; ++x)
+                if (ScreenAt(before.Screen, x, y) != ScreenAt(after.Screen, x, y)) boxWhole = false;
+        EXPECT_EQ(boxWhole, c.taken);
     }
 }

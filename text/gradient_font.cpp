@@ -12,7 +12,6 @@ GradientCursor GlyphCursor = {0, 0, 0, 0, 0, 0, 0};
 namespace {
 
 enum : int16_t { HeaderBase = 97, FirstRelativeMode = 256, LastRelativeMode = 261 };
-enum : uint8_t { HeaderLength = 4 };
 
 // Positions a command character plots (> 0), skips (< 0), or 0 when the
 // character is no command.

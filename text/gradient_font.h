@@ -13,6 +13,9 @@
 
 namespace GradientFont {
 
+// The header's length: a string of only its header plots nothing.
+enum : uint8_t { HeaderLength = 4 };
+
 // Box and pen of the glyph being drawn, in pixels with the glyph origin added
 // (the device's coordinates, relative to the current viewport like every
 // drawing), unlike the solid module's, which count from the origin. One for

@@ -11,7 +11,6 @@ SolidCursor GlyphCursor = {0, 0, 0, 0, 0, 0};
 namespace {
 
 enum : int16_t { HeaderBase = 65 };
-enum : uint8_t { HeaderLength = 3 };
 
 }  // namespace
 

@@ -11,6 +11,9 @@
 
 namespace SolidFont {
 
+// The header's length: a string of only its header plots nothing.
+enum : uint8_t { HeaderLength = 3 };
+
 // Box and pen of the glyph being drawn, in pixels relative to the glyph
 // origin (SavedPenX alone is absolute). One for the three solid faces, for the
 // whole run; every field 0 at start.

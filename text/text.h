@@ -35,3 +35,12 @@ void DrawGradientText(const GradientFace &face, Str255 text, int16_t x, int16_t 
 // character, digits too, advances by its own glyph's width.
 void DrawSolidText(const SolidFace &face, Str255 text, int16_t x, int16_t y,
                    int16_t colour, int16_t spacing);
+
+// The right column of the box of the last glyph of `text` (of its mark, for
+// an accented letter) laid out from pen x with `spacing`, exactly as
+// DrawGradientText or DrawSolidText lays it out, in pixels relative to the
+// viewport; x - 1 for an empty text. Draws nothing, needs no open device and
+// leaves the font modules' state as it was. Called by kalundo-lists for what
+// the word area and the tried letters' line can show.
+int16_t GradientTextRight(const GradientFace &face, Str255 text, int16_t x, int16_t spacing);
+int16_t SolidTextRight(const SolidFace &face, Str255 text, int16_t x, int16_t spacing);
