@@ -69,6 +69,20 @@ static const char *Usage()
         "      --version  the version\n");
 }
 
+// The most findings printed at once: a screenful (each takes two lines),
+// then how many more there are; the summary counts them all.
+enum : size_t { MostFindingsShown = 10 };
+
+static void PrintFindings(const FolderCheck &check)
+{
+    for (size_t i = 0; i < check.Findings.size() && i < MostFindingsShown; ++i)
+        std::fputs(FindingText(check.Findings[i]).c_str(), stdout);
+    if (check.Findings.size() > MostFindingsShown) {
+        unsigned long rest = check.Findings.size() - MostFindingsShown;
+        std::printf(TrPlural("\u2026 and %lu more finding\n", "\u2026 and %lu more findings\n", rest), rest);
+    }
+}
+
 static int Check(const std::string &folder)
 {
     struct stat info;
@@ -80,7 +94,7 @@ static int Check(const std::string &folder)
     }
     FolderCheck check = CheckFolder(folder);
     CheckPicturesAsTheGameDraws(folder, &check);
-    for (const ListFinding &finding : check.Findings) std::fputs(FindingText(finding).c_str(), stdout);
+    PrintFindings(check);
     std::fputs(CheckSummary(folder, check).c_str(), stdout);
     return check.Problems == 0 ? ExitOk : ExitProblems;
 }
@@ -382,7 +396,7 @@ static int Make(const std::string &wordsPath, std::string folder, bool force)
     // What was written is read back as the game reads it.
     FolderCheck check = CheckFolder(folder);
     CheckPicturesAsTheGameDraws(folder, &check);
-    for (const ListFinding &finding : check.Findings) std::fputs(FindingText(finding).c_str(), stdout);
+    PrintFindings(check);
     if (check.Problems == 0)
         std::printf(Tr("%s: read back as the game reads it, every game plays as meant\n"), folder.c_str());
     else

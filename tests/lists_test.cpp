@@ -62,6 +62,14 @@ std::string ReadBytes(const std::string &path)
     return text.str();
 }
 
+// How many times `part` stands in `text`.
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 // Words of letters only, all different: "BAAB", "BABA", ...
 std::vector<std::string> DistinctWords(int count)
 {
@@ -204,6 +212,29 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         const char *summary = c.status == 2 ? ": 2 problems" : c.status ? ": 1 problem" : "every game plays as meant";
         EXPECT_NE(run.Output.find(summary), std::string::npos)
             << run.Output;
+    }
+}
+
+// A folder of many faults is told in a screenful: ten findings, the count of
+// the rest, and the summary of them all.
+TEST(ListsCheck, ManyFaultsAreShownAScreenfulAtATime)
+{
+    for (int blanks : {10, 11, 40}) {
+        SCOPED_TRACE(blanks);
+        std::string dir = MakeFixtureDir("lists-check-many-" + std::to_string(blanks));
+        CopyShippedData(dir);
+        std::string list = "GATO\r\n";
+        for (int i = 0; i < blanks; ++i) list += "\r\n";
+        WriteFile(dir, "LISTE2.TXT", list);
+        ToolRun run = RunLists({"check", dir}, dir);
+        EXPECT_EQ(run.Status, 1) << run.Output;
+        EXPECT_EQ(Count(run.Output, "blank line"), static_cast<size_t>(std::min(blanks, 10))) << run.Output;
+        if (blanks > 10) {
+            EXPECT_NE(run.Output.find("\u2026 and " + std::to_string(blanks - 10) + " more finding"), std::string::npos)
+                << run.Output;
+        }
+        EXPECT_NE(run.Output.find(": " + std::to_string(blanks) + " problems"), std::string::npos) << run.Output;
+        EXPECT_LE(Count(run.Output, "\n"), 22u) << run.Output;
     }
 }
 
@@ -413,13 +444,6 @@ std::string Utf16(const std::string &ascii, bool littleEndian, bool mark)
         out += littleEndian ? std::string(1, static_cast<char>(c)) + '\0' : '\0' + std::string(1, static_cast<char>(c));
     }
     return out;
-}
-
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 }  // namespace
