@@ -458,7 +458,7 @@ TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
         {"utf16-be-bom", Utf16(plain, false, true), {"GATO", "PANO", "PERRO"}, {"line 2: PAÑO is played as PANO"}, 0},
         {"utf16-le", Utf16(plain, true, false), {"GATO", "PANO", "PERRO"}, {}, 0},
         {"utf16-be", Utf16(plain, false, false), {"GATO", "PANO", "PERRO"}, {}, 0},
-        {"docx", std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 16) + "[Content_Types].xml", {},
+        {"docx", std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 14) + "[Content_Types].xml", {},
          {"a word processor's document", saveAs.c_str()}, 0},
         {"odt", std::string("PK\x03\x04\x14\x00\x00\x08\x00\x00", 10) + "mimetypeapplication/vnd.oasis", {},
          {"(.docx, .odt)", saveAs.c_str()}, 0},
