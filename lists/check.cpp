@@ -31,8 +31,11 @@ struct Checker {
 // MostShownCharacters characters with "…".
 std::string Quoted(const std::string &entry)
 {
-    if (IsUtf8(entry)) return "\"" + ShownBytes(entry) + "\"";
     std::string out = "\"";
+    if (IsUtf8(entry)) {
+        out += ShownBytes(entry);
+        return out + "\"";
+    }
     for (size_t i = 0; i < entry.size(); ++i) {
         if (i == MostShownCharacters) {
             out += "\u2026";

@@ -520,7 +520,11 @@ TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
 TEST(ListsMake, RefusalsShowTheInputSafelyAndAScreenfulAtMost)
 {
     std::string many;
-    for (int i = 1; i <= 100; ++i) many += "w" + std::to_string(i) + "\n";
+    for (int i = 1; i <= 100; ++i) {
+        many += 'w';
+        many += std::to_string(i);
+        many += '\n';
+    }
     struct Case {
         const char *name;
         std::string bytes;
@@ -793,7 +797,10 @@ TEST(ListsRemove, ExactlyWhatMakeWroteGoes)
         std::string env = "XDG_DATA_HOME=" + Quote(dir + "/xdg");
         std::string out = dir + "/out.txt";
         std::string command = "cd " + Quote(dir) + " && " + env + " timeout 30 " + Quote(KALUNDO_LISTS);
-        for (const std::string &arg : args) command += " " + Quote(arg);
+        for (const std::string &arg : args) {
+            command += ' ';
+            command += Quote(arg);
+        }
         int status = std::system((command + " >" + Quote(out) + " 2>&1").c_str());
         ToolRun run = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out)};
         EXPECT_EQ(run.Status, c.status) << run.Output;

@@ -99,7 +99,10 @@ extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
         }
     }
     std::string list;
-    for (const std::string &word : made.Words) list += (list.empty() ? "" : ",") + Json(word);
+    for (const std::string &word : made.Words) {
+        if (!list.empty()) list += ',';
+        list += Json(word);
+    }
     std::string refused;
     size_t shown = std::min(made.Refused.size(), static_cast<size_t>(MostRefusedShown));
     for (size_t i = 0; i < shown; ++i) {
@@ -108,7 +111,10 @@ extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
                    ",\"text\":" + Json(word.Text) + ",\"reason\":" + Json(word.Reason) + "}";
     }
     std::string notes;
-    for (const std::string &note : made.Notes) notes += (notes.empty() ? "" : ",") + Json(note);
+    for (const std::string &note : made.Notes) {
+        if (!notes.empty()) notes += ',';
+        notes += Json(note);
+    }
     std::string spread;
     if (made.Refused.empty() && made.Error.empty()) spread = SpreadText(made.Spread);
     Result = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"words\":[" + list + "],\"refused\":[" + refused +
