@@ -332,3 +332,26 @@ test('the progress of the files on a slow line, in the accessibility tree', { ti
   assert.deepEqual(page.problems, []);
   await context.close();
 });
+
+// The one-file page fetches nothing: however long it takes to start (its
+// processor slowed twentyfold here), it shows no progress.
+test('the one-file page, slow to start, shows no progress', { timeout: 90000 }, async () => {
+  const page = await web.openPage(browser, Size);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 20 });
+  // Every moment the progress shows, and when the cover offers to start.
+  await page.evaluateOnNewDocument(`window.kalundoWatch = { shown: 0, ready: null };
+    new MutationObserver(() => {
+      const progress = document.getElementById('progress'), start = document.getElementById('start');
+      if (progress && !progress.hidden) ++window.kalundoWatch.shown;
+      if (start && !start.hasAttribute('aria-disabled') && window.kalundoWatch.ready === null) window.kalundoWatch.ready = performance.now();
+    }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });`);
+  await page.goto(`${site.url}kalundo.html`);
+  await page.waitForFunction(() => window.kalundoWatch.ready !== null, { timeout: 60000 });
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const watch = await page.evaluate(() => window.kalundoWatch);
+  assert.ok(watch.ready > 500, `ready ${watch.ready} ms after the navigation: not slow enough to tell`);
+  assert.equal(watch.shown, 0);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
