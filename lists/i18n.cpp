@@ -9,6 +9,7 @@
 #ifdef __EMSCRIPTEN__
 #include "lists/catalogue.h"
 #else
+#include <langinfo.h>
 #include <libintl.h>
 #endif
 
@@ -39,6 +40,7 @@ extern "C" void KalundoSetLanguage(const char *code)
 }
 
 void UseReadersLanguage(const std::string &) {}
+void UseReadersMessages(const std::string &) {}
 
 const char *Tr(const char *msgid)
 {
@@ -60,6 +62,18 @@ void UseReadersLanguage(const std::string &localeFolder)
 {
     std::setlocale(LC_ALL, "");
     if (!localeFolder.empty()) bindtextdomain(KALUNDO_TEXT_DOMAIN, localeFolder.c_str());
+}
+
+void UseReadersMessages(const std::string &localeFolder)
+{
+    std::setlocale(LC_MESSAGES, "");
+    // The reader's character set, read from their LC_CTYPE, which is then
+    // put back to C.
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, "")) codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, "C");
+    if (!localeFolder.empty()) bindtextdomain(KALUNDO_TEXT_DOMAIN, localeFolder.c_str());
+    if (!codeset.empty()) bind_textdomain_codeset(KALUNDO_TEXT_DOMAIN, codeset.c_str());
 }
 
 const char *Tr(const char *msgid) { return dgettext(KALUNDO_TEXT_DOMAIN, msgid); }

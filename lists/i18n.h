@@ -13,6 +13,13 @@
 // share/locale), converted to the character set of the reader's locale.
 void UseReadersLanguage(const std::string &localeFolder);
 
+// The same for the window game, called once by its main before it says
+// anything: the reader's language for its messages only, converted to the
+// reader's character set, while the rest of the locale stays C. Under a
+// UTF-8 LC_CTYPE, X's input methods (through SDL) keep the game's window from
+// ever showing on some desktops.
+void UseReadersMessages(const std::string &localeFolder);
+
 // The page's language, in the page's program only: called by the page
 // (web/, as the module's exported _KalundoSetLanguage) with the language it
 // speaks, "es" or "en" (a region after "-" is ignored), before it asks the

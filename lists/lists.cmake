@@ -3,10 +3,15 @@
 #
 # The library reads lists and key labels with the game's own readers
 # (game/list_reader.cpp, screen/key_labels.cpp, in kalundo_core).
-add_library(kalundo_lists STATIC lists/check.cpp lists/make.cpp lists/board_fit.cpp lists/i18n.cpp
-  lists/catalogue.cpp)
+#
+# The language of what the programs say (lists/i18n.h): gettext on the
+# desktop, the catalogues built in in the page; for kalundo-lists, the
+# page's panel and the window game alike.
+add_library(kalundo_i18n STATIC lists/i18n.cpp lists/catalogue.cpp)
+target_include_directories(kalundo_i18n PUBLIC ${PROJECT_SOURCE_DIR})
+add_library(kalundo_lists STATIC lists/check.cpp lists/make.cpp lists/board_fit.cpp)
 target_include_directories(kalundo_lists PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kalundo_lists PUBLIC kalundo_core)
+target_link_libraries(kalundo_lists PUBLIC kalundo_core kalundo_i18n)
 
 if(EMSCRIPTEN)
   return()

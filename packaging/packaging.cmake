@@ -71,11 +71,12 @@ include(packaging/news.cmake)
 # The game finds its installed data from its own folder, so an installed tree
 # works under any prefix, under DESTDIR and when moved as a whole.
 file(RELATIVE_PATH KALUNDO_DATA_FROM_PROGRAM /${KALUNDO_PROGRAM_DIR} /${KALUNDO_INSTALL_DATADIR})
-if(TARGET kalundo_sdl)
-  target_compile_definitions(kalundo_sdl PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}")
-endif()
-# kalundo-lists finds its translations (share/locale) the same way.
+# The programs find their translations (share/locale) the same way.
 file(RELATIVE_PATH KALUNDO_LOCALE_FROM_PROGRAM /${KALUNDO_PROGRAM_DIR} /${CMAKE_INSTALL_LOCALEDIR})
+if(TARGET kalundo_sdl)
+  target_compile_definitions(kalundo_sdl PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}"
+    KALUNDO_LOCALE_FROM_PROGRAM="${KALUNDO_LOCALE_FROM_PROGRAM}")
+endif()
 if(TARGET kalundo-lists)
   target_compile_definitions(kalundo-lists PRIVATE KALUNDO_DATA_FROM_PROGRAM="${KALUNDO_DATA_FROM_PROGRAM}"
     KALUNDO_LOCALE_FROM_PROGRAM="${KALUNDO_LOCALE_FROM_PROGRAM}")

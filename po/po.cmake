@@ -18,7 +18,7 @@ set(KALUNDO_TEXT_DOMAIN kalundo)
 # The languages, as po/LINGUAS lists them (msgfmt --desktop reads it too).
 file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS KALUNDO_LANGUAGES REGEX "^[A-Za-z]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/LINGUAS)
-target_compile_definitions(kalundo_lists PRIVATE KALUNDO_TEXT_DOMAIN="${KALUNDO_TEXT_DOMAIN}")
+target_compile_definitions(kalundo_i18n PRIVATE KALUNDO_TEXT_DOMAIN="${KALUNDO_TEXT_DOMAIN}")
 
 find_program(KALUNDO_XGETTEXT xgettext)
 find_program(KALUNDO_MSGFMT msgfmt)
@@ -27,7 +27,8 @@ find_program(KALUNDO_MSGCMP msgcmp)
 
 # The sources that hold messages, relative to the project's root.
 file(GLOB KALUNDO_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-  ${PROJECT_SOURCE_DIR}/lists/*.cpp ${PROJECT_SOURCE_DIR}/lists/*.h ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp)
+  ${PROJECT_SOURCE_DIR}/lists/*.cpp ${PROJECT_SOURCE_DIR}/lists/*.h ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp
+  ${PROJECT_SOURCE_DIR}/hosts/sdl/*.cpp ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
 file(GLOB KALUNDO_PAGE_MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/*.js ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/hosts/web/*.js)
 list(REMOVE_ITEM KALUNDO_PAGE_MESSAGE_SOURCES web/service-worker.js)
@@ -97,7 +98,7 @@ if(EMSCRIPTEN)
       ${PROJECT_SOURCE_DIR}/po/panel_catalogues.cmake
     COMMENT "Building the panel's translations into the page's program"
     VERBATIM)
-  target_sources(kalundo_lists PRIVATE ${panel_catalogues})
+  target_sources(kalundo_i18n PRIVATE ${panel_catalogues})
   return()
 endif()
 

@@ -5,4 +5,4 @@
 file(GLOB KALUNDO_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(kalundo_host_common STATIC ${KALUNDO_HOST_COMMON_SOURCES})
 target_include_directories(kalundo_host_common PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kalundo_host_common PUBLIC kalundo_core)
+target_link_libraries(kalundo_host_common PUBLIC kalundo_core kalundo_i18n)

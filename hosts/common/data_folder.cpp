@@ -9,6 +9,7 @@
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "lists/i18n.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ std::string GameDataFolder(const char *fromProgram)
         // passed over, with a word on why.
         std::string missing = MissingGameFiles(user);
         if (missing.empty()) return user;
-        std::fprintf(stderr, "kalundo: %s lacks %s, without which a game cannot start: playing the installed words\n",
+        std::fprintf(stderr,
+                     Tr("kalundo: %s lacks %s, without which a game cannot start: playing the installed words\n"),
                      user.c_str(), missing.c_str());
     }
     std::string folder = ProgramFolder();

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "game/driver.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/sdl/sdl_host.h"
+#include "lists/i18n.h"
 #include "platform/host.h"
 #include "platform/random.h"
 
@@ -20,17 +22,26 @@
 #define KALUNDO_DATA_FROM_PROGRAM "../share/games/kalundo"
 #endif
 
-static const char Usage[] =
-    "Usage: kalundo\n"
-    "       kalundo --help | --version\n"
-    "\n"
-    "Opens the hangman game in a window and plays it until the key Fin (or Esc)\n"
-    "ends the run or the window is closed. It reads its word lists, ALPHA.TXT and\n"
-    "its pictures from the current directory when that holds them, otherwise from\n"
-    "~/.local/share/kalundo, otherwise from the folder installed with it.\n"
-    "\n"
-    "  -h, --help     this help\n"
-    "      --version  the version\n";
+// The installed catalogues of translations (share/locale) as seen from the
+// program's own folder, set by the build as for the data.
+#ifndef KALUNDO_LOCALE_FROM_PROGRAM
+#define KALUNDO_LOCALE_FROM_PROGRAM "../share/locale"
+#endif
+
+// The help, in the reader's language.
+static const char *Usage()
+{
+    return Tr("Usage: kalundo\n"
+              "       kalundo --help | --version\n"
+              "\n"
+              "Opens the hangman game in a window and plays it until the key Fin (or Esc)\n"
+              "ends the run or the window is closed. It reads its word lists, ALPHA.TXT and\n"
+              "its pictures from the current directory when that holds them, otherwise from\n"
+              "~/.local/share/kalundo, otherwise from the folder installed with it.\n"
+              "\n"
+              "  -h, --help     this help\n"
+              "      --version  the version\n");
+}
 
 bool HostOpenDisplay(const char **whyNot)
 {
@@ -87,17 +98,21 @@ void ExitProgram(int status)
 
 int main(int argc, char **argv)
 {
+    // What the game says around the board (its help, the sound's notes) in
+    // the reader's language; the board itself is the game's.
+    std::string programFolder = ProgramFolder();
+    UseReadersMessages(programFolder.empty() ? "" : programFolder + "/" + KALUNDO_LOCALE_FROM_PROGRAM);
     if (argc > 1) {
         if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
-            std::fputs(Usage, stdout);
+            std::fputs(Usage(), stdout);
             return 0;
         }
         if (argc == 2 && !std::strcmp(argv[1], "--version")) {
             std::printf("kalundo %s\n", KALUNDO_VERSION);
             return 0;
         }
-        std::fprintf(stderr, "kalundo: unknown argument %s\n", argv[argc == 2 ? 1 : 2]);
-        std::fputs(Usage, stderr);
+        std::fprintf(stderr, Tr("kalundo: unknown argument %s\n"), argv[argc == 2 ? 1 : 2]);
+        std::fputs(Usage(), stderr);
         return 2;
     }
     // A closed stderr (a pipe whose reader has gone) must not end the run in

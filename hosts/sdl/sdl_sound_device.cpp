@@ -8,6 +8,7 @@
 #include <cstring>
 #include "hosts/common/quit_signals.h"
 #include "hosts/sdl/sdl_host.h"
+#include "lists/i18n.h"
 
 // How long a failed try keeps the next one from being made (ms): a tune's
 // tones come every 100 ms or so, and each try picks SDL's audio driver anew.
@@ -25,7 +26,8 @@ static void SaySilent(const char *why)
 {
     if (SaidSilent) return;
     SaidSilent = true;
-    std::fprintf(stderr, "kalundo: no sound (%s); the game plays on silently until a sound device is found\n", why);
+    std::fprintf(stderr, Tr("kalundo: no sound (%s); the game plays on silently until a sound device is found\n"),
+                 why);
 }
 
 bool SoundDeviceTryDue() { return !Abandoned && (!Tried || SDL_GetTicks64() - TriedAtMs >= TryAgainMs); }
@@ -67,7 +69,7 @@ SDL_AudioDeviceID OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk)
     // each time it opened.
     const char *driver = SDL_GetCurrentAudioDriver();
     ClosesWhenIdle = driver && std::strcmp(driver, "disk") && std::strcmp(driver, "dummy");
-    if (SaidSilent) std::fprintf(stderr, "kalundo: sound found again\n");
+    if (SaidSilent) std::fputs(Tr("kalundo: sound found again\n"), stderr);
     SaidSilent = false;
     return device;
 }

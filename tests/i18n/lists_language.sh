@@ -6,8 +6,8 @@
 # Each case compares what the program prints with the words of
 # tests/i18n/*.txt: Spanish from LANG=es_ES.UTF-8 and from LANGUAGE=es, the
 # same converted to ISO-8859-1 in a Latin-1 terminal, English from LANG=C.
-# Then the Spanish of the menu entry and of the software centre's
-# description against gettext's reading of the installed catalogue.
+# Then the Spanish of the game's help, of the menu entry and of the software
+# centre's description against gettext's reading of the installed catalogue.
 #   lists_language.sh
 # Environment: KALUNDO_BUILD (the build tree), KALUNDO_DATA (the game's
 # data/), CMAKE, WORK.
@@ -70,6 +70,19 @@ done
 # The help: the catalogue's Spanish, whatever the reader's locale is named.
 help=$(env -i LOCPATH="$WORK/locales" LANG=es_ES.UTF-8 "$program" --help)
 [ "$(echo "$help" | head -n 1)" = "Uso: kalundo-lists check [CARPETA]" ] || fail "the help is not in Spanish: $help"
+# The window game's own help and complaint, answered before any window:
+# what gettext says for the English from the installed catalogue.
+game=$(dirname "$program")/kalundo
+[ -x "$game" ] || fail "no installed game beside kalundo-lists"
+catalogue() { env -i LC_ALL=C.UTF-8 LANGUAGE=es TEXTDOMAINDIR="$root/usr/share/locale" gettext -d kalundo -- "$1"; }
+english=$(env -i LANG=C "$game" --help)
+spanish=$(env -i LOCPATH="$WORK/locales" LANG=es_ES.UTF-8 "$game" --help)
+[ "$spanish" != "$english" ] && [ "$spanish" = "$(catalogue "$english"$'\n')" ] ||
+    fail "kalundo --help in Spanish says: $spanish"
+complaint=$(env -i LOCPATH="$WORK/locales" LANG=es_ES.UTF-8 "$game" --bogus 2>&1 >/dev/null | head -n 1)
+[ "$complaint" = "$(catalogue $'kalundo: unknown argument %s\n' | sed 's/%s/--bogus/')" ] ||
+    fail "kalundo --bogus in Spanish says: $complaint"
+
 # The installed menu entry: the kind of game, its comment and its keywords
 # in Spanish, each what gettext says for its English from the installed
 # catalogue.
@@ -98,4 +111,4 @@ for tag in summary keyword; do
     [ "$spanish" = "$want" ] || fail "the description's Spanish $tag is '$spanish', not '$want'"
 done
 echo "ok: kalundo-lists speaks Spanish in es_ES.UTF-8, LANGUAGE=es and ISO-8859-1, and English in C;" \
-    "the menu entry and the software centre's description have their Spanish"
+    "so does the game's help; the menu entry and the software centre's description have their Spanish"
