@@ -953,5 +953,12 @@ TEST(ListsMake, AWordWhoseTriedLettersRunIntoTheScoreBoxIsRefused)
             for (int x = ScoreBoxX1; x <= ScoreBoxX2; ++x)
                 if (ScreenAt(before.Screen, x, y) != ScreenAt(after.Screen, x, y)) boxWhole = false;
         EXPECT_EQ(boxWhole, c.taken);
+        // check says the same of the word in a list.
+        ToolRun check = RunLists({"check", folder}, dir);
+        EXPECT_EQ(check.Status, c.taken ? 0 : 1) << check.Output;
+        if (!c.taken) {
+            EXPECT_NE(check.Output.find("LISTE1.TXT:1: \"" + c.word + "\": 13 different letters to guess"),
+                      std::string::npos) << check.Output;
+        }
     }
 }
