@@ -232,6 +232,7 @@ window.kalundoWordsPanel = function () {
     '#words-report { font-size: 15px; min-height: 2.5em; white-space: pre-wrap; }' +
     '#words-report .refused { color: #f88; }' +
     '#words-report .fine { color: #8c8; }' +
+    '#words-report .note { color: #fd8; }' +
     '#words-panel .row { display: flex; flex-wrap: wrap; gap: 8px; margin-top: 8px; align-items: center; }' +
     '#words-link { color: #9cf; word-break: break-all; font-size: 14px; }';
   document.head.appendChild(style);
@@ -322,9 +323,17 @@ window.kalundoWordsPanel = function () {
     }
     answer.refused.forEach(function (r) { line(say('refusedLine', r), 'refused'); });
     if (answer.refusedMore) line(sayCount('refusedMore', answer.refusedMore), 'refused');
-    if (answer.error) line(answer.error.charAt(0).toUpperCase() + answer.error.slice(1) + '.', 'refused');
+    if (answer.error) line(sentence(answer.error), 'refused');
     answer.problems.forEach(function (p) { line(p, 'refused'); });
-    if (answer.refused.length || answer.error || answer.problems.length) return;
+    // What the board plays otherwise than written (an Ñ, two lines that
+    // become one word, columns left out), unless the words are hidden.
+    function notes() {
+      if (!hide) (answer.notes || []).forEach(function (note) { line(sentence(note), 'note'); });
+    }
+    if (answer.refused.length || answer.error || answer.problems.length) {
+      notes();
+      return;
+    }
     var n = answer.words.length;
     if (hide) {
       line(sayCount('fromLink', n), 'fine');
@@ -332,8 +341,14 @@ window.kalundoWordsPanel = function () {
     }
     var spread = answer.spread.charAt(0).toUpperCase() + answer.spread.slice(1);
     line(sayCount('words', n, { words: answer.words.slice(0, 12).join(', ') + (n > 12 ? ', …' : ''), spread: spread }), 'fine');
+    notes();
     linkOut.textContent = linkOut.href = shareLink(answer.words);
     share.hidden = false;
+  }
+  // A message of the C++ as a sentence of the panel: a capital first, and a
+  // full stop at the end unless it has one.
+  function sentence(message) {
+    return message.charAt(0).toUpperCase() + message.slice(1) + (/[.!?…]$/.test(message) ? '' : '.');
   }
   // Says what the box holds, or nothing for an empty box.
   function tellBox() {
@@ -433,9 +448,13 @@ window.kalundoWordsPanel = function () {
     file.arrayBuffer().then(function (buffer) {
       var bytes = new Uint8Array(buffer);
       var answer = ask(bytes, Read);
-      if (answer && typeof answer.text === 'string') {
+      // A file that is no text is refused as a whole; the box keeps what it
+      // held.
+      if (answer && typeof answer.text === 'string' && !(answer.error && !answer.text)) {
         text.value = answer.text;
         fileBytes = bytes;
+      } else {
+        fileBytes = null;
       }
       tell(answer);
     }, function (error) {
