@@ -440,6 +440,9 @@ window.kalundoWordsPanel = function () {
   fileButton.addEventListener('change', function (e) {
     var file = e.target.files && e.target.files[0];
     if (!file) return;
+    // The same file chosen again (mended in its editor) is read again: a
+    // choice the button already holds would not be told.
+    e.target.value = '';
     clearTimeout(pending);
     if (file.size > Limit) {
       tellProblem(say('fileTooLarge', Object.assign(sizes(file.size), { name: file.name })));

@@ -318,15 +318,24 @@ test('a link\'s round trip: both forms, marks after it, empty and damaged', { ti
 
 // A words file as editors save it: its bytes, and the text the panel's box
 // shows of it.
-const FileWords = ['gato', 'perro', 'cami\u00f3n', 'cig\u00fce\u00f1a'];
+const FileWords = ['gato', 'perro', 'cami\u00f3n', 'ni\u00f1o', 'cig\u00fce\u00f1a'];
+const utf16be = (text) => Buffer.from(text, 'utf16le').swap16();
 const FileCases = [
   { name: 'UTF-8, LF (a Linux or Mac editor)', bytes: Buffer.from(FileWords.join('\n') + '\n') },
   { name: 'UTF-8 with a BOM, CRLF (Notepad\'s UTF-8 with BOM)', bytes: Buffer.from('\ufeff' + FileWords.join('\r\n')) },
   { name: 'Windows-1252, CRLF (Notepad\'s ANSI)', bytes: Buffer.from(FileWords.join('\r\n'), 'latin1') },
   { name: 'UTF-8, accents decomposed (a Mac)', bytes: Buffer.from(FileWords.join('\n').normalize('NFD') + '\n') },
+  { name: 'UTF-16 LE with a BOM, CRLF (Notepad\'s Unicode)', bytes: Buffer.from('\ufeff' + FileWords.join('\r\n') + '\r\n', 'utf16le') },
+  { name: 'UTF-16 BE with a BOM, CRLF (Notepad\'s Unicode big endian)', bytes: utf16be('\ufeff' + FileWords.join('\r\n') + '\r\n') },
+  { name: 'UTF-16 LE without a BOM, CRLF', bytes: Buffer.from(FileWords.join('\r\n') + '\r\n', 'utf16le') },
 ];
+// What the panel says of those words, after the words themselves: the
+// letters the board plays otherwise.
+const FileNotes = 'Accents are taken off, as the board has none: line 3, CAMI\u00d3N, is played as CAMION, and so on.';
+const FileEnye = ['Line 4: NI\u00d1O is played as NINO: the board has no \u00d1.',
+  'Line 5: CIG\u00dcE\u00d1A is played as CIGUENA: the board has no \u00d1.'];
 
-test('a words file opened with the file button is read as its editor saved it, and played', { timeout: 120000 }, async () => {
+test('a words file opened with the file button is read as its editor saved it, and played', { timeout: 150000 }, async () => {
   const work = web.freshWork('words-files');
   const expected = expectedBoard(work, FileWords.join('\n') + '\n', 'files');
   for (const c of FileCases) {
@@ -338,8 +347,9 @@ test('a words file opened with the file button is read as its editor saved it, a
     await openPanel(page);
     await (await page.$('#words-file')).uploadFile(file);
     await page.waitForFunction(() => document.getElementById('words-report').textContent, { timeout: Limit * 1000 });
-    const report = await page.$eval('#words-report', (e) => e.textContent);
-    assert.ok(report.startsWith('4 words: GATO, PERRO, CAMION, CIGUENA.'), `${c.name}: ${report}`);
+    const lines = await page.$$eval('#words-report div', (all) => all.map((e) => e.textContent.normalize('NFC')));
+    assert.match(lines[0], /^5 words: GATO, PERRO, CAMION, NINO, CIGUENA\. /, c.name);
+    assert.deepEqual(lines.slice(1), [...FileEnye, FileNotes], c.name);
     assert.equal((await page.$eval('#words-text', (e) => e.value)).normalize('NFC'), FileWords.join('\n') + '\n', c.name);
     await page.click('#words-play');
     await web.waitForView(page, expected, await placeOf(page), Limit, c.name.replace(/\W+/g, '-'), work);
@@ -347,6 +357,35 @@ test('a words file opened with the file button is read as its editor saved it, a
     await page.evaluate(() => localStorage.clear());
     await page.close();
   }
+});
+
+// A file that is no text, opened with the file button: refused in one line,
+// and the box keeps the words it held. Each is opened under the same name,
+// as a file mended and opened again.
+const NotTextCases = [
+  { name: 'a PDF', bytes: Buffer.from('%PDF-1.7\n%\u00e2\u00e3\u00cf\u00d3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n', 'latin1'),
+    report: 'This is a PDF document, not plain text: save the words as Plain Text (.txt), UTF-8.' },
+  { name: 'a PNG picture', bytes: Buffer.from('89504e470d0a1a0a0000000d4948445200000001000000010806000000', 'hex'),
+    report: 'This is a picture (PNG), not a text: save the words as Plain Text (.txt), UTF-8.' },
+];
+
+test('a file that is no text is refused in the panel, which keeps its words', { timeout: 60000 }, async () => {
+  const work = web.freshWork('words-not-text');
+  const page = await web.openPage(browser, Size);
+  await page.goto(`${site.url}index.html?seed=${Seed}`);
+  await waitForCover(page);
+  await openPanel(page);
+  await page.type('#words-text', 'gato\nperro\n');
+  for (const c of NotTextCases) {
+    const file = path.join(work, 'palabras.txt');
+    fs.writeFileSync(file, c.bytes);
+    await (await page.$('#words-file')).uploadFile(file);
+    await page.waitForFunction((report) => document.getElementById('words-report').textContent === report, { timeout: Limit * 1000 }, c.report)
+      .catch(async () => assert.equal(await page.$eval('#words-report', (e) => e.textContent), c.report, c.name));
+    assert.equal(await page.$eval('#words-text', (e) => e.value), 'gato\nperro\n', c.name);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
 });
 
 // More than the page takes, in each way words come in, refused in the panel
