@@ -111,6 +111,9 @@ for (const size of Screens) {
       const turned = { ...size, width: size.height, height: size.width };
       await page.setViewport(web.viewport(turned));
       await page.waitForFunction((w) => innerWidth === w, { timeout: 5000 }, turned.width);
+      // The page places the board from its resize event, which the browser
+      // sends with the next frame, after innerWidth has already changed.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       place = await checkFit(page, turned);
       await web.waitForView(page, web.expectedView(expected[keys.length].screen, place), place, Limit, 'turned', work);
     }
