@@ -12,15 +12,23 @@ file(REMOVE ${OUT})
 file(MAKE_DIRECTORY ${WORK})
 set(common --from-code=UTF-8 --add-location=file --package-name=Kalundo --package-version=${VERSION}
   "--msgid-bugs-address=${BUGS_ADDRESS}" --output=${OUT})
+# Runs xgettext with ARGN in FOLDER, adding to the template once it exists
+# (xgettext writes no file when it finds no message); WHAT names the sources
+# in the error.
+function(Gather what folder)
+  set(join)
+  if(EXISTS ${OUT})
+    set(join --join-existing)
+  endif()
+  execute_process(COMMAND ${XGETTEXT} ${common} ${join} ${ARGN} WORKING_DIRECTORY ${folder} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on ${what}")
+  endif()
+endfunction()
 if(CXX_SOURCES)
   # Every message is a whole sentence (TrPlural: its two English forms); one
   # with printf directives is checked as a C format against its translation.
-  execute_process(COMMAND ${XGETTEXT} ${common} --language=C++ --keyword= --keyword=Tr --keyword=TrPlural:1,2
-    ${CXX_SOURCES}
-    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "xgettext failed on the C++ sources")
-  endif()
+  Gather("the C++ sources" ${SOURCE_DIR} --language=C++ --keyword= --keyword=Tr --keyword=TrPlural:1,2 ${CXX_SOURCES})
 endif()
 # The page's scripts: an .html file is copied with everything outside its
 # <script> blocks blanked, line for line, under the same name in WORK.
@@ -53,40 +61,18 @@ foreach(source IN LISTS PAGE_SOURCES)
   endif()
   list(APPEND scripts ${source})
 endforeach()
-# xgettext writes no file when it finds no message.
-if(EXISTS ${OUT})
-  set(join --join-existing)
-endif()
 if(scripts)
-  execute_process(COMMAND ${XGETTEXT} ${common} ${join} --language=JavaScript --keyword= --keyword=T ${scripts}
-    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "xgettext failed on the page's scripts")
-  endif()
+  Gather("the page's scripts" ${WORK} --language=JavaScript --keyword= --keyword=T ${scripts})
 endif()
 # The menu entry: its GenericName, Comment and Keywords (its Name is the
 # game's and stays).
 if(DESKTOP_SOURCES)
-  if(EXISTS ${OUT})
-    set(join --join-existing)
-  endif()
-  execute_process(COMMAND ${XGETTEXT} ${common} ${join} --language=Desktop --keyword= --keyword=GenericName
-      --keyword=Comment --keyword=Keywords ${DESKTOP_SOURCES}
-    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "xgettext failed on the menu entry")
-  endif()
+  Gather("the menu entry" ${SOURCE_DIR} --language=Desktop --keyword= --keyword=GenericName --keyword=Comment
+    --keyword=Keywords ${DESKTOP_SOURCES})
 endif()
 # The software centre's description, by the AppStream rules gettext carries.
 if(METAINFO_SOURCES)
-  if(EXISTS ${OUT})
-    set(join --join-existing)
-  endif()
-  execute_process(COMMAND ${XGETTEXT} ${common} ${join} ${METAINFO_SOURCES}
-    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "xgettext failed on the software centre's description")
-  endif()
+  Gather("the software centre's description" ${SOURCE_DIR} ${METAINFO_SOURCES})
 endif()
 # xgettext writes nothing when no source holds a message; the template is
 # then its header alone.
