@@ -16,15 +16,11 @@
 #include "lists/picture_check.h"
 #include "lists/shipped.h"
 
-// The installed data folder as seen from the program's own folder; the build
-// sets it from the install layout, as for the game.
-#ifndef KALUNDO_DATA_FROM_PROGRAM
-#define KALUNDO_DATA_FROM_PROGRAM "../share/games/kalundo"
-#endif
-// The installed catalogues of translations (share/locale) as seen from the
-// program's own folder, set by the build likewise.
-#ifndef KALUNDO_LOCALE_FROM_PROGRAM
-#define KALUNDO_LOCALE_FROM_PROGRAM "../share/locale"
+// KALUNDO_DATA_FROM_PROGRAM and KALUNDO_LOCALE_FROM_PROGRAM, the installed data
+// folder and catalogues of translations as seen from the program's own folder,
+// come from the build's install layout (packaging/packaging.cmake).
+#if !defined(KALUNDO_DATA_FROM_PROGRAM) || !defined(KALUNDO_LOCALE_FROM_PROGRAM)
+#error "the build names the installed data and translations (packaging/packaging.cmake)"
 #endif
 #ifndef KALUNDO_VERSION
 #define KALUNDO_VERSION ""
