@@ -5,6 +5,7 @@
 # po/po.cmake as
 #   cmake -DMSGMERGE=... -DMSGFMT=... -DTEMPLATE=panel.pot -DPO_DIR=po -DWORK=... \
 #         "-DLANGUAGES=es" -DOUT=panel_catalogues.cpp -P po/panel_catalogues.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/cut_catalogue.cmake)
 set(text "// Written by po/panel_catalogues.cmake from po/*.po: the translations of\n")
 string(APPEND text "// the messages the page's panel says, as msgfmt compiles them.\n")
 string(APPEND text "#include \"lists/catalogue.h\"\n\n")
@@ -12,18 +13,7 @@ set(table "")
 set(count 0)
 file(MAKE_DIRECTORY ${WORK})
 foreach(language IN LISTS LANGUAGES)
-  execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching --output-file=${WORK}/${language}.po
-      ${PO_DIR}/${language}.po ${TEMPLATE}
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "msgmerge failed on ${PO_DIR}/${language}.po")
-  endif()
-  # Untranslated and fuzzy messages are left out: the page says them in English.
-  execute_process(COMMAND ${MSGFMT} --no-hash --output-file=${WORK}/${language}.mo ${WORK}/${language}.po
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "msgfmt failed on ${PO_DIR}/${language}.po")
-  endif()
+  cut_catalogue(${PO_DIR}/${language}.po ${TEMPLATE} ${WORK}/${language}.mo)
   file(READ ${WORK}/${language}.mo hex HEX)
   string(LENGTH "${hex}" digits)
   math(EXPR size "${digits} / 2")

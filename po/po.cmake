@@ -95,7 +95,7 @@ if(EMSCRIPTEN)
       -DPO_DIR=${PROJECT_SOURCE_DIR}/po -DWORK=${PROJECT_BINARY_DIR}/po/panel "-DLANGUAGES=${KALUNDO_LANGUAGES}"
       -DOUT=${panel_catalogues} -P ${PROJECT_SOURCE_DIR}/po/panel_catalogues.cmake
     DEPENDS ${message_paths} ${panel_po} ${PROJECT_SOURCE_DIR}/po/pot.cmake
-      ${PROJECT_SOURCE_DIR}/po/panel_catalogues.cmake
+      ${PROJECT_SOURCE_DIR}/po/panel_catalogues.cmake ${PROJECT_SOURCE_DIR}/po/cut_catalogue.cmake
     COMMENT "Building the panel's translations into the page's program"
     VERBATIM)
   target_sources(kalundo_i18n PRIVATE ${panel_catalogues})

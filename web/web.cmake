@@ -86,7 +86,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/page_strings.js
     -DMO_TABLE=${KALUNDO_MO_TABLE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/po/page
     "-DPAGE_SOURCES=${KALUNDO_PAGE_SCRIPTS}" "-DLANGUAGES=${KALUNDO_LANGUAGES}"
     -DOUT=${PROJECT_BINARY_DIR}/page_strings.js -P ${PROJECT_SOURCE_DIR}/po/page_strings.cmake
-  DEPENDS ${KALUNDO_MO_TABLE_DEPENDS} ${PROJECT_SOURCE_DIR}/po/page_strings.cmake ${PROJECT_SOURCE_DIR}/po/pot.cmake
+  DEPENDS ${KALUNDO_MO_TABLE_DEPENDS} ${PROJECT_SOURCE_DIR}/po/page_strings.cmake ${PROJECT_SOURCE_DIR}/po/cut_catalogue.cmake ${PROJECT_SOURCE_DIR}/po/pot.cmake
     ${page_script_paths} ${KALUNDO_CATALOGUE_FILES}
   COMMENT "Writing the page's strings from the catalogues"
   VERBATIM)
