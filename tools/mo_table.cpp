@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "lists/json_string.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ bool String(const std::string &mo, uint32_t table, uint32_t index, bool swapped,
 {
     uint32_t length, offset;
     if (!Word(mo, table + 8 * size_t(index), swapped, &length) ||
-        !Word(mo, table + 8 * size_t(index) + 4, swapped, &offset) || offset > mo.size() ||
-        mo.size() - offset < length)
+        !Word(mo, table + 8 * size_t(index) + 4, swapped, &offset) || offset > mo.size() || mo.size() - offset < length)
         return false;
     *text = mo.substr(offset, length);
     return true;
@@ -55,8 +55,7 @@ bool Messages(const std::string &mo, std::vector<std::pair<std::string, std::str
     if (!Word(mo, 0, false, &magic)) return false;
     bool swapped = magic == 0xde120495u;
     if (!swapped && magic != 0x950412deu) return false;
-    if (!Word(mo, 8, swapped, &count) || !Word(mo, 12, swapped, &originals) ||
-        !Word(mo, 16, swapped, &translations))
+    if (!Word(mo, 8, swapped, &count) || !Word(mo, 12, swapped, &originals) || !Word(mo, 16, swapped, &translations))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         std::string id, translation;
@@ -66,37 +65,6 @@ bool Messages(const std::string &mo, std::vector<std::pair<std::string, std::str
         messages->push_back({id, translation});
     }
     return true;
-}
-
-// A JSON string, UTF-8 kept as it is, "</" written "<\/" so that the table
-// can stand in the page's <script>.
-std::string Json(const std::string &text)
-{
-    std::string out = "\"";
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '/':
-            out += i > 0 && text[i - 1] == '<' ? "\\/" : "/";
-            break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -131,15 +99,15 @@ int main(int argc, char **argv)
         // copy in "," + a temporary (-Wrestrict, a false alarm).
         if (!firstLanguage) text += ',';
         firstLanguage = false;
-        text += Json(language.first);
+        text += JsonString(language.first);
         text += ":{";
         bool first = true;
         for (const auto &message : language.second) {
             if (!first) text += ',';
             first = false;
-            text += Json(message.first);
+            text += JsonString(message.first);
             text += ':';
-            text += Json(message.second);
+            text += JsonString(message.second);
         }
         text += '}';
     }

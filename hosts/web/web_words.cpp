@@ -5,27 +5,10 @@
 #include <cstdio>
 #include <string>
 #include "lists/i18n.h"
+#include "lists/json_string.h"
 #include "lists/lists.h"
 
 namespace {
-
-std::string Json(const std::string &text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 // What the page asks of KalundoWords.
 enum : int { CheckWords = 0, WriteLists = 1, ReadFile = 2 };
@@ -75,8 +58,9 @@ extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
     if (words.size() > static_cast<size_t>(MostWordFileBytes)) {
         made.Plan = {0, 0, 0};
         made.Spread = 0;
-        made.Error = Tr("This is larger than 1 MB, which no word list needs (6000 words take about 60 KB): "
-                        "is it the right file?");
+        made.Error =
+            Tr("This is larger than 1 MB, which no word list needs (6000 words take about 60 KB): "
+               "is it the right file?");
     } else {
         made = MakeLists(words);
     }
@@ -92,7 +76,7 @@ extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
             for (const ListFinding &finding : folder.Findings) {
                 if (!finding.Problem) continue;
                 if (!problems.empty()) problems += ",";
-                problems += Json(FindingText(finding));
+                problems += JsonString(FindingText(finding));
             }
             check = CheckSummary(Tr("The game's folder"), folder);
             ok = folder.Problems == 0;
@@ -101,26 +85,26 @@ extern "C" const char *KalundoWords(const char *bytes, int length, int mode)
     std::string list;
     for (const std::string &word : made.Words) {
         if (!list.empty()) list += ',';
-        list += Json(word);
+        list += JsonString(word);
     }
     std::string refused;
     size_t shown = std::min(made.Refused.size(), static_cast<size_t>(MostRefusedShown));
     for (size_t i = 0; i < shown; ++i) {
         const RefusedWord &word = made.Refused[i];
         refused += std::string(refused.empty() ? "" : ",") + "{\"line\":" + std::to_string(word.Line) +
-                   ",\"text\":" + Json(word.Text) + ",\"reason\":" + Json(word.Reason) + "}";
+                   ",\"text\":" + JsonString(word.Text) + ",\"reason\":" + JsonString(word.Reason) + "}";
     }
     std::string notes;
     for (const std::string &note : made.Notes) {
         if (!notes.empty()) notes += ',';
-        notes += Json(note);
+        notes += JsonString(note);
     }
     std::string spread;
     if (made.Refused.empty() && made.Error.empty()) spread = SpreadText(made.Spread);
     Result = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"words\":[" + list + "],\"refused\":[" + refused +
-             "],\"refusedMore\":" + std::to_string(made.Refused.size() - shown) + ",\"error\":" + Json(made.Error) +
-             ",\"notes\":[" + notes + "],\"spread\":" + Json(spread) + ",\"check\":" + Json(check) +
-             ",\"problems\":[" + problems + "]" + (mode == ReadFile ? ",\"text\":" + Json(TextAsRead(words)) : "") +
-             "}";
+             "],\"refusedMore\":" + std::to_string(made.Refused.size() - shown) +
+             ",\"error\":" + JsonString(made.Error) + ",\"notes\":[" + notes + "],\"spread\":" + JsonString(spread) +
+             ",\"check\":" + JsonString(check) + ",\"problems\":[" + problems + "]" +
+             (mode == ReadFile ? ",\"text\":" + JsonString(TextAsRead(words)) : "") + "}";
     return Result.c_str();
 }
