@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 
 # What building the game needs, what building its tests and benchmarks needs
 # besides, and what the window and sound tests need.
-GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev gettext
+GAME_PACKAGES  = cmake g++ make pkg-config libsdl2-dev libpipewire-0.3-dev gettext
 BUILD_PACKAGES = $(GAME_PACKAGES) libpng-dev libgtest-dev libbenchmark-dev libxdamage-dev
 TEST_PACKAGES  = xvfb xdotool imagemagick time desktop-file-utils appstream man-db \
                  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon procps locales python3

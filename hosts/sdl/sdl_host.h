@@ -61,30 +61,60 @@ void LetLastToneOut();
 
 // ------------------------------------------------------------ the sound device
 
-// Opens SDL's sound device for the speaker's callback `render`: `rate`
-// samples per second, mono, 16-bit, `chunk` samples a callback; left paused.
-// Starts SDL's audio first, picking its driver anew after a try that found
-// no device. 0 without a device: stderr is told once that the game plays on
-// silently.
-SDL_AudioDeviceID OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk);
+// Opens a sound device for the speaker's callback `render`: `rate` samples
+// per second, mono, 16-bit, about `chunk` samples a callback; left paused.
+// Where SDL_AUDIODRIVER names no driver, or pulseaudio or pipewire, and the
+// session's sound server is PipeWire, the device is a PipeWire stream of
+// our own; otherwise SDL's, its audio started first, picking its driver
+// anew after a try that found no device. False without a device: stderr is
+// told once that the game plays on silently.
+bool OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk);
+// Once the first tone is queued, and when a paused device is to play again:
+// the device takes samples from its next buffer on.
+void StartSoundDevice();
+// While the game waits for a click, on a device that pauses when idle: it
+// takes no samples until StartSoundDevice.
+void PauseSoundDevice();
 // True when a try at opening the device may be made now: none was made in
 // the last 250 ms, and no device is stuck.
 bool SoundDeviceTryDue();
-// True when the open device is a real output, closed while the game waits
-// for a click; false for SDL's disk and dummy drivers, which stand in for
-// one in the tests.
+// How the open device rests while the game waits for a click: a PipeWire
+// stream pauses (PauseSoundDevice), SDL's real output is closed, and SDL's
+// disk and dummy drivers, which stand in for one in the tests, are kept
+// with their callback resting.
+bool SoundDevicePausesWhenIdle();
 bool SoundDeviceClosesWhenIdle();
-// True (and stderr told once) when SDL has found the open device gone, as
-// when its sound server died.
-bool SoundDeviceLost(SDL_AudioDeviceID device);
-// Closes the device, on a thread of its own: SDL waits for the audio thread,
-// which a stuck device may hold for ever. A device that has not let go
-// within 100 ms, or has `stalled` (stopped taking samples), is left for the
-// operating system to take down with the process: false then.
-bool CloseSoundDevice(SDL_AudioDeviceID device, bool stalled);
+// True for a real output (either of the two above): resting it drops what
+// it still holds, so it plays that out first.
+bool SoundDeviceIsRealOutput();
+// True (and stderr told once) when the open device is gone, as when its
+// sound server died.
+bool SoundDeviceLost();
+// Closes the device. SDL's is closed on a thread of its own: SDL waits for
+// the audio thread, which a stuck device may hold for ever; a device that
+// has not let go within 100 ms, or has `stalled` (stopped taking samples),
+// is left for the operating system to take down with the process: false
+// then.
+bool CloseSoundDevice(bool stalled);
 // True once a stuck device has been left to the operating system: SDL's audio
 // must not be shut down, nor the streams flushed by an ordinary exit.
 bool SoundDeviceAbandoned();
+
+// ------------------------------------------------- PipeWire, spoken natively
+
+// Opens an inactive playback stream (`rate` samples per second, mono,
+// 16-bit, `chunk` samples a buffer) on the session's PipeWire server, once
+// it is linked to a sink, with `render` filling its buffers on PipeWire's
+// real-time thread. False when libpipewire is not installed, no server
+// answers within a second, or the server has no audio sink (it is there for
+// video alone).
+bool OpenPipeWireStream(SDL_AudioCallback render, int rate, int chunk);
+// The stream takes samples (true) or none, doing nothing (false).
+void SetPipeWireStreamActive(bool active);
+// True once the server went away or the stream failed.
+bool PipeWireStreamLost();
+// Destroys the stream and the connection; nothing waits for the server.
+void ClosePipeWireStream();
 
 // ---------------------------------------------------------------- the program
 

@@ -1,8 +1,8 @@
-// The SDL host's speaker and clock: a square wave rendered by SDL's audio
-// callback from a queue of tone changes stamped in audio samples, the game's
-// waits counted on that audio clock, and the wall clock when the device is
-// missing or has stopped taking samples. While the game waits for a click
-// the device is closed (sdl_sound_device.cpp), and the next tone opens it.
+// The SDL host's speaker and clock: a square wave rendered by the sound
+// device's callback from a queue of tone changes stamped in audio samples,
+// the game's waits counted on that audio clock (the wall clock when the
+// device is missing or stuck). While the game waits for a click the device
+// rests (sdl_sound_device.cpp); the next tone opens or starts it again.
 #include <atomic>
 #include <cstring>
 #include "hosts/common/sample_clock.h"
@@ -11,9 +11,7 @@
 #include "platform/timer.h"
 
 static const int AudioRate = 48000;     // samples per second
-// Samples per callback, about 11 ms: the speaker's clock moves on in these
-// steps while a tune plays.
-static const int AudioChunk = 512;
+static const int AudioChunk = 512;     // samples per callback, about 11 ms
 static const int ToneQueueSize = 64;
 // How far ahead of the speaker a wait may end, in samples (about 43 ms): the
 // next tone change must be queued before the callback gets there, even when
@@ -21,21 +19,17 @@ static const int ToneQueueSize = 64;
 static const int AudioLead = 4 * AudioChunk;
 static const double RampStep = 1.0 / 48;  // the gain moves from 0 to 1 in a millisecond
 // A device whose callback has not run for this long (ms) although it was not
-// resting has stopped taking samples (a hung sound server): the waits then
-// keep their length on the wall clock and the tones are lost or late.
+// resting has stopped taking samples (a hung sound server): waits then go by
+// the wall clock.
 static const uint64_t StallMs = 100;
-// A resting callback looks again after this long (ms) even when nothing
-// wakes it.
+// A resting callback looks again after this long (ms) unwoken.
 static const uint32_t RestMs = 10000;
 // A freshly opened device starts with this much silence (samples, about
-// 5 ms) before its first tone: a sound server mixes a new stream in from
-// its next block, and may drop what it already had to render by then
-// (PulseAudio drops a quarter of the stream's latency, 128 samples, from
-// the start of a new stream). Silence is all it can drop.
+// 5 ms) before its first tone: a sound server may drop the start of a new
+// stream (PulseAudio drops a quarter of its latency, 128 samples).
 static const int PreRoll = AudioChunk / 2;
-// Once the callback has rendered the last tone, the device plays out what
-// SDL and the sound server still hold before it is closed (ms): a few
-// buffers, with room to spare.
+// Once the callback has rendered the last tone, a real output plays out
+// what the server still holds before it rests (ms), with room to spare.
 static const uint64_t PlayOutMs = 100;
 
 struct ToneChange {
@@ -43,14 +37,13 @@ struct ToneChange {
     uint16_t Frequency;   // 0: silence
 };
 
-static SDL_AudioDeviceID AudioDevice;
+static bool DeviceOpen;                         // a sound device is open
+static bool DevicePaused;                       // it is a PipeWire stream made inactive while idle
 static ToneChange ToneQueue[ToneQueueSize];     // written by the game, read by the callback
 static std::atomic<uint32_t> ToneHead, ToneTail;
 static std::atomic<int64_t> SamplesRendered;    // the callback's position
-// While the game waits for a click in silence, a device that stands in for a
-// speaker (SDL's disk and dummy drivers) is kept, and its callback rests
-// instead of rendering silence 94 times a second; a beep then starts on the
-// first sample of the buffer the press wakes it for.
+// A stand-in for a speaker (SDL's disk and dummy drivers) is kept while the
+// game waits for a click, its callback resting rather than rendering silence.
 static std::atomic<bool> RestAllowed;           // set by the game, cleared by WakeSpeaker
 static std::atomic<bool> Resting;               // the callback is resting now
 static SDL_sem *WakeUp;                         // posted to end a rest
@@ -64,8 +57,7 @@ static uint64_t LookedAtMs;                     // when a wait on the audio cloc
 
 // Callback state, touched only on the audio thread.
 static uint16_t PlayingFrequency;
-static double Phase;
-static double Gain;
+static double Phase, Gain;
 
 static bool NothingToPlay()
 {
@@ -120,8 +112,9 @@ static void RenderAudio(void *, Uint8 *stream, int bytes)
 // leaves it paused: the caller queues what it plays first, then starts it.
 static bool OpenDevice()
 {
-    AudioDevice = OpenSoundDevice(RenderAudio, AudioRate, AudioChunk);
-    if (!AudioDevice) return false;
+    DeviceOpen = OpenSoundDevice(RenderAudio, AudioRate, AudioChunk);
+    DevicePaused = false;
+    if (!DeviceOpen) return false;
     // No audio thread runs yet: its state is ours to reset.
     PlayingFrequency = 0;
     Gain = Phase = 0.0;
@@ -139,7 +132,7 @@ void OpenSpeaker()
     WakeUp = SDL_CreateSemaphore(0);
     if (!WakeUp) return;  // no audio: the game plays silently
     SpeakerWanted = true;
-    if (OpenDevice()) SDL_PauseAudioDevice(AudioDevice, 0);
+    if (OpenDevice()) StartSoundDevice();
 }
 
 // True when the device has stopped taking samples: the callback's position
@@ -191,15 +184,15 @@ static void CloseDevice(bool atEnd)
 {
     bool stalled = atEnd && SpeakerStalled();
     WakeSpeaker();
-    CloseSoundDevice(AudioDevice, stalled);
-    AudioDevice = 0;
+    CloseSoundDevice(stalled);
+    DeviceOpen = DevicePaused = false;
 }
 
 // A device that SDL found gone (its sound server died) is closed; the next
 // tone looks for one again.
 static void DropLostDevice()
 {
-    if (AudioDevice && SoundDeviceLost(AudioDevice)) CloseDevice(false);
+    if (DeviceOpen && SoundDeviceLost()) CloseDevice(false);
 }
 
 // The game's audio clock catches up with the callback when it fell behind
@@ -217,9 +210,16 @@ static void QueueTone(uint16_t frequency)
     // A tone after a rest, or after the device was lost, opens one: the tone
     // is queued before the device starts, so it begins on its first sample,
     // faded in. Silence needs no device.
-    bool opened = false;
-    if (!AudioDevice && frequency && SpeakerWanted && SoundDeviceTryDue()) opened = OpenDevice();
-    if (!AudioDevice) return;
+    // A paused one takes samples again from the first buffer the server
+    // asks for: the time it stood is no stall.
+    bool opened = !DeviceOpen && frequency && SpeakerWanted && SoundDeviceTryDue() && OpenDevice();
+    bool resumed = DevicePaused && frequency;
+    if (resumed) {
+        DevicePaused = false;
+        SeenRendered = SamplesRendered.load();
+        SeenAtMs = SDL_GetTicks64();
+    }
+    if (!DeviceOpen || DevicePaused) return;
     CatchUpTimeline();
     if (opened) Timeline.Sample += PreRoll;
     SpeakerOn = frequency != 0;
@@ -234,8 +234,8 @@ static void QueueTone(uint16_t frequency)
     }
     // Queued first, then started or woken: the callback plays the tone from
     // the first sample of the buffer it renders now.
-    if (opened)
-        SDL_PauseAudioDevice(AudioDevice, 0);
+    if (opened || resumed)
+        StartSoundDevice();
     else
         WakeSpeaker();
 }
@@ -256,7 +256,7 @@ void WaitMs(uint16_t ms)
     QuietSinceMs = 0;
     DropLostDevice();
     uint64_t wallDeadline = SDL_GetTicks64() + ms;
-    if (AudioDevice) {
+    if (DeviceOpen && !DevicePaused) {
         // Waits are counted on the audio clock, so a tone lasts exactly its
         // waits in samples; we return a little before the callback reaches the
         // end of the wait, so the next tone change is queued in time. While a
@@ -290,7 +290,7 @@ void WaitMs(uint16_t ms)
 void CloseSpeaker()
 {
     SpeakerWanted = false;
-    if (AudioDevice) CloseDevice(true);
+    if (DeviceOpen) CloseDevice(true);
     if (!SoundDeviceAbandoned() && WakeUp) {
         SDL_DestroySemaphore(WakeUp);
         WakeUp = nullptr;
@@ -303,7 +303,7 @@ void CloseSpeaker()
 // tune has ended, and the tone of the next click starts after it.
 void LetSpeakerFinish()
 {
-    if (!AudioDevice) return;
+    if (!DeviceOpen || DevicePaused) return;
     uint64_t giveUp = SDL_GetTicks64() + 200;
     LookedAtMs = SDL_GetTicks64();
     while (SamplesRendered.load(std::memory_order_acquire) < Timeline.Sample && !SpeakerStalledMidWait() &&
@@ -314,19 +314,22 @@ void LetSpeakerFinish()
 
 int SpeakerPlayOutMs()
 {
-    if (!AudioDevice || !SoundDeviceClosesWhenIdle() || !QuietSinceMs) return 0;
+    if (!DeviceOpen || DevicePaused || !SoundDeviceIsRealOutput() || !QuietSinceMs) return 0;
     uint64_t quiet = SDL_GetTicks64() - QuietSinceMs;
     return quiet >= PlayOutMs ? 0 : static_cast<int>(PlayOutMs - quiet);
 }
 
 // The game waits for a click and the speaker has played out: a real output
-// is closed until the next tone, so neither the game nor the sound server
-// does anything for it meanwhile; a stand-in's callback rests, until a tone
-// or a wait wakes it.
+// is closed, or made inactive, until the next tone, so neither the game nor
+// the sound server does anything for it meanwhile; a stand-in's callback
+// rests, until a tone or a wait wakes it.
 void LetSpeakerRest()
 {
-    if (!AudioDevice) return;
-    if (SoundDeviceClosesWhenIdle())
+    if (!DeviceOpen || DevicePaused) return;
+    DevicePaused = SoundDevicePausesWhenIdle();
+    if (DevicePaused)
+        PauseSoundDevice();
+    else if (SoundDeviceClosesWhenIdle())
         CloseDevice(false);
     else
         RestAllowed.store(true);
@@ -337,10 +340,10 @@ void LetSpeakerRest()
 // out what it holds.
 void LetLastToneOut()
 {
-    if (!AudioDevice) return;
+    if (!DeviceOpen || DevicePaused) return;
     uint64_t giveUp = SDL_GetTicks64() + 200;
     while (ToneTail.load() != ToneHead.load() && !SpeakerStalled() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
-    if (!SoundDeviceClosesWhenIdle() || SpeakerStalled()) return;
+    if (!SoundDeviceIsRealOutput() || SpeakerStalled()) return;
     if (!QuietSinceMs) QuietSinceMs = SDL_GetTicks64();
     int left = SpeakerPlayOutMs();
     if (left > 0) SDL_Delay(static_cast<Uint32>(left));

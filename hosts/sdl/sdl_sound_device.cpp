@@ -1,8 +1,10 @@
-// The SDL host's sound device: opened for the speaker's callback, closed
-// while the game waits for a click (a real output only), found again after
-// the sound server went away and came back, and left to the operating
-// system when it will not let go. Without a device the game plays on
-// silently and says so once on stderr.
+// The SDL host's sound device: opened for the speaker's callback, rested
+// while the game waits for a click, found again after the sound server went
+// away and came back, and left to the operating system when it will not let
+// go. Where the session's sound is PipeWire's, the device is a PipeWire
+// stream of our own (sdl_sound_pipewire.cpp), made inactive while idle;
+// elsewhere it is SDL's, and a real output is closed while idle. Without a
+// device the game plays on silently and says so once on stderr.
 #include <pthread.h>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +21,15 @@ static const uint32_t CloseWaitMs = 100;
 static bool Tried;           // a try has been made
 static uint64_t TriedAtMs;   // when the last failed try was made, in SDL ticks
 static bool SaidSilent;      // stderr has been told the game plays on silently
-static bool ClosesWhenIdle;  // the open device is a real output
+// What the open device is, which says how it rests while the game waits.
+enum DeviceKind {
+    NoDevice,
+    StandIn,         // SDL's disk or dummy driver: kept, its callback rests
+    SdlOutput,       // SDL's real output: closed
+    PipeWireOutput,  // our own PipeWire stream: made inactive
+};
+static DeviceKind Kind;
+static SDL_AudioDeviceID Device;  // SDL's, for StandIn and SdlOutput
 static bool Abandoned;       // a device would not close: left to the operating system
 
 static void SaySilent(const char *why)
@@ -32,13 +42,41 @@ static void SaySilent(const char *why)
 
 bool SoundDeviceTryDue() { return !Abandoned && (!Tried || SDL_GetTicks64() - TriedAtMs >= TryAgainMs); }
 
-SDL_AudioDeviceID OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk)
+// True when PipeWire is to be asked first: SDL_AUDIODRIVER names none, or
+// one of the two ways to it (its pulse server, or its own).
+static bool PipeWireWanted()
+{
+    const char *asked = SDL_getenv("SDL_AUDIODRIVER");
+    return !asked || !*asked || SDL_strcasecmp(asked, "pulseaudio") == 0 || SDL_strcasecmp(asked, "pipewire") == 0;
+}
+
+static void FoundAgain()
+{
+    if (SaidSilent) std::fputs(Tr("kalundo: sound found again\n"), stderr);
+    SaidSilent = false;
+}
+
+bool OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk)
 {
     Tried = true;
     TriedAtMs = SDL_GetTicks64();
+    // The threads that render sound inherit this thread's signal mask: the
+    // quit signals are blocked there (as they already are when the signal
+    // thread runs), so they never go to a thread a stuck device may hold,
+    // but to the signal thread or, without it, to the game's own thread,
+    // whose wait for input they cut short.
+    sigset_t previous;
+    BlockQuitSignals(&previous);
+    bool piped = PipeWireWanted() && OpenPipeWireStream(render, rate, chunk);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (piped) {
+        Kind = PipeWireOutput;
+        FoundAgain();
+        return true;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SaySilent(SDL_GetError());
-        return 0;
+        return false;
     }
     SDL_AudioSpec want, have;
     SDL_zero(want);
@@ -47,38 +85,49 @@ SDL_AudioDeviceID OpenSoundDevice(SDL_AudioCallback render, int rate, int chunk)
     want.channels = 1;
     want.samples = static_cast<Uint16>(chunk);
     want.callback = render;
-    // The audio thread inherits this thread's signal mask: the quit signals
-    // are blocked there (as they already are when the signal thread runs),
-    // so they never go to the audio thread, which a stuck device may hold,
-    // but to the signal thread or, without it, to the game's own thread,
-    // whose wait for input they cut short.
-    sigset_t previous;
     BlockQuitSignals(&previous);
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (!device) {
+    if (!Device) {
         SaySilent(SDL_GetError());
         // The driver SDL picked has no device now (its sound server has
         // gone): the next try picks the driver again, for a server that
         // comes back may be another's.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return 0;
+        return false;
     }
     // SDL's disk and dummy drivers only stand in for a speaker (the tests'
     // captures): they keep their device, which would start a new capture
     // each time it opened.
     const char *driver = SDL_GetCurrentAudioDriver();
-    ClosesWhenIdle = driver && std::strcmp(driver, "disk") && std::strcmp(driver, "dummy");
-    if (SaidSilent) std::fputs(Tr("kalundo: sound found again\n"), stderr);
-    SaidSilent = false;
-    return device;
+    Kind = driver && std::strcmp(driver, "disk") && std::strcmp(driver, "dummy") ? SdlOutput : StandIn;
+    FoundAgain();
+    return true;
 }
 
-bool SoundDeviceClosesWhenIdle() { return ClosesWhenIdle; }
-
-bool SoundDeviceLost(SDL_AudioDeviceID device)
+void StartSoundDevice()
 {
-    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return false;
+    if (Kind == PipeWireOutput)
+        SetPipeWireStreamActive(true);
+    else if (Kind != NoDevice)
+        SDL_PauseAudioDevice(Device, 0);
+}
+
+void PauseSoundDevice()
+{
+    if (Kind == PipeWireOutput) SetPipeWireStreamActive(false);
+}
+
+bool SoundDevicePausesWhenIdle() { return Kind == PipeWireOutput; }
+
+bool SoundDeviceClosesWhenIdle() { return Kind == SdlOutput; }
+
+bool SoundDeviceIsRealOutput() { return Kind == SdlOutput || Kind == PipeWireOutput; }
+
+bool SoundDeviceLost()
+{
+    bool lost = Kind == PipeWireOutput ? PipeWireStreamLost() : SDL_GetAudioDeviceStatus(Device) == SDL_AUDIO_STOPPED;
+    if (!lost) return false;
     SaySilent("the sound device was lost");
     return true;
 }
@@ -93,9 +142,19 @@ static int CloseAudioDevice(void *)
     return 0;
 }
 
-bool CloseSoundDevice(SDL_AudioDeviceID device, bool stalled)
+bool CloseSoundDevice(bool stalled)
 {
     if (Abandoned) return false;
+    DeviceKind kind = Kind;
+    SDL_AudioDeviceID device = Device;
+    Kind = NoDevice;
+    Device = 0;
+    // PipeWire's stream is the server's to drop: closing it waits for no
+    // thread a stuck server may hold.
+    if (kind == PipeWireOutput) {
+        ClosePipeWireStream();
+        return true;
+    }
     bool closed = false;
     if (!stalled) {
         Closing = device;

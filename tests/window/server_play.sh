@@ -15,6 +15,9 @@
 # game's process is stopped for 0.5 s in the middle of a tune's note
 # (SIGSTOP, SIGCONT): the tune must go on where it stood, the note broken in
 # two parts that add up to its length, and every later tone at its length.
+# With "play", the game's stream is looked at a second into the 5 s wait:
+# through PulseAudio the game has closed it; through PipeWire (either way)
+# it is the game's own PipeWire stream, kept and made inactive.
 # Environment: KALUNDO, KALUNDO_SIM, KALUNDO_DATA, KALUNDO_WM_CLOSE,
 # KALUNDO_TONES, WORK.
 . "$(dirname "$0")/lib.sh"
@@ -87,7 +90,18 @@ for n in $(seq 0 $((count - 1))); do
         restart_sound_server
         start_recording "$WORK/monitor.raw"
     fi
-    sleep "${WAITS[$n]}"
+    if [ "$MODE" = play ] && [ "$n" -eq 1 ]; then
+        sleep 1
+        streams=$(game_streams)
+        expected="corked native"
+        [ "$SERVER" = pipewire ] || expected=none
+        [ "$streams" = "$expected" ] ||
+            fail "waiting on the board, the server's playback streams: $streams (expected: $expected)"
+        echo "ok: waiting on the board, the server's playback streams: $streams"
+        sleep 4
+    else
+        sleep "${WAITS[$n]}"
+    fi
     typed=${KEYS[$n]}
     [ $((n % 2)) -eq 0 ] || typed=${typed,,}
     type_key "$typed"

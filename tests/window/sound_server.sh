@@ -9,6 +9,7 @@
 #   start_sound_server pulseaudio|pipewire
 #   restart_sound_server, kill_sound_server
 #   start_recording FILE, stop_recording
+#   game_streams
 # The game reaches the server through PULSE_SERVER (and, for SDL's pipewire
 # driver, PIPEWIRE_RUNTIME_DIR), exported by start_sound_server. PulseAudio
 # logs at PULSE_LOG_LEVEL (default info; debug shows its underruns) into
@@ -169,4 +170,18 @@ stop_recording() {
     kill "$RECORDER_PID" 2>/dev/null
     wait "$RECORDER_PID" 2>/dev/null
     RECORDER_PID=
+}
+
+# The playback streams on the server, as its pulse side lists them, one line
+# each: "corked" or "playing", then "native" for a PipeWire stream of the
+# program's own or "pulse" for one through the pulse protocol; "none" when
+# there is none.
+game_streams() {
+    timeout 5 pactl list sink-inputs | awk '
+        function put() { if (n) print state, api }
+        /^Sink Input/ { put(); n++; state = "?"; api = "native" }
+        /Corked: yes/ { state = "corked" }
+        /Corked: no/ { state = "playing" }
+        /Driver: (protocol-native|module-protocol-native)/ || /client.api = "pipewire-pulse"/ { api = "pulse" }
+        END { put(); if (!n) print "none" }'
 }
