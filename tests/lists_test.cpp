@@ -465,7 +465,11 @@ TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
         {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", {}, {"a PDF document", saveWords.c_str()}, 0},
         {"rtf", "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Times;}}\\f0 gato\\par perro}", {},
          {"rich text document (.rtf)", saveAs.c_str()}, 0},
+        {"old-doc", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0", 12), {},
+         {"an old Word or Excel document (.doc, .xls)", saveAs.c_str()}, 0},
         {"png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), {}, {"a picture (PNG)", saveWords.c_str()}, 0},
+        {"jpeg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), {}, {"a picture (JPEG)", saveWords.c_str()}, 0},
+        {"gif", "GIF89a\x01\x01\x01\x01", {}, {"a picture (GIF)", saveWords.c_str()}, 0},
         {"program", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20), {},
          {"not a text file", saveWords.c_str()}, 0},
         // Ñ is played as N and said so, once a word; two lines the board plays
@@ -480,6 +484,8 @@ TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
         {"accents-once", "cami\xC3\xB3n\n\xC3\xA1rbol\ncig\xC3\xBC" "e\xC3\xB1" "a\n", {"CAMION", "ARBOL", "CIGUENA"},
          {"line 3: CIG\xC3\x9C" "E\xC3\x91" "A is played as CIGUENA: the board has no",
           "accents are taken off, as the board has none: line 1, CAMI\xC3\x93N, is played as CAMION", "accents"}, 1},
+        {"accents-decomposed", "camio\xCC\x81n\n", {"CAMION"},
+         {"accents are taken off, as the board has none: line 1, CAMIO\xCC\x81N, is played as CAMION", "accents"}, 1},
         {"no-note-for-plain-words", "gato\nPERRO\n", {"GATO", "PERRO"}, {}, -1},
         // A spreadsheet's columns: the first is played, said once.
         {"tab-columns", "gato\tcat\nperro\tdog\n", {"GATO", "PERRO"},
@@ -535,6 +541,16 @@ TEST(ListsMake, RefusalsShowTheInputSafelyAndAScreenfulAtMost)
         {"escape-sequence", "gato\n\x1B[31mROJO\x1B[0m\x07\n", {"words.txt:2: \"\\x1B[31mROJO\\x1B[0m\\x07\""}, 2},
         {"reversed-text", "gato\nabc\xE2\x80\xAE" "def\n", {"\"abc\\u202Edef\""}, 2},
         {"windows-latin-undefined", "gato\nab\x81" "c\n", {"\"ab\\x00c\""}, 2},
+        // DEL and the C1 controls (here CSI, which a terminal takes as ESC [).
+        {"delete-and-c1", "gato\nab\x7F\xC2\x9B" "31mc\n", {"\"ab\\x7F\\x9B31mc\""}, 2},
+        {"isolates-and-separators", "gato\na\xE2\x81\xA7" "b\xE2\x80\x8F" "c\xE2\x80\xA8" "d\n",
+         {"\"a\\u2067b\\u200Fc\\u2028d\""}, 2},
+        // A lone surrogate in UTF-16 is no character: shown as the stand-in, escaped.
+        {"utf16-lone-surrogate", std::string("\xFF\xFEg\0a\0\0\xD8t\0o\0\n\0", 14), {"words.txt:1: \"ga\\uFFFDto\""}, 2},
+        // UTF-16 without a mark, in letters past Latin-1: read as text (a
+        // quarter of its bytes are zeros), the letter named.
+        {"utf16-greek", std::string("\xC3\x03\xBA\x03\xCD\x03\xBB\x03\xBF\x03\xC2\x03\r\0\n\0", 16),
+         {"words.txt:1: \"\u03C3\u03BA\u03CD\u03BB\u03BF\u03C2\": \"\u03C3\" is not a letter"}, 2},
         {"long-line", std::string(59, 'a') + "12345\n", {"\"" + std::string(59, 'a') + "1\xE2\x80\xA6\""}, 2},
         {"sixty-characters", std::string(59, 'a') + "1\n", {"\"" + std::string(59, 'a') + "1\":"}, 2},
         {"a-screenful", many, {"words.txt:20: \"w20\"", "words.txt: \xE2\x80\xA6 and 80 more lines refused\n"}, 22},
@@ -548,6 +564,9 @@ TEST(ListsMake, RefusalsShowTheInputSafelyAndAScreenfulAtMost)
         EXPECT_EQ(run.Status, 1) << run.Output;
         for (const std::string &part : c.says) EXPECT_NE(run.Output.find(part), std::string::npos) << part << "\n" << run.Output;
         for (char ch : run.Output) EXPECT_FALSE((ch > 0 && ch < 0x20 && ch != '\n') || ch == 0x7F) << int(ch);
+        // No C1 control either, as UTF-8 writes it (C2 80 to C2 9F).
+        for (size_t at = run.Output.find('\xC2'); at != std::string::npos; at = run.Output.find('\xC2', at + 1))
+            EXPECT_FALSE(at + 1 < run.Output.size() && static_cast<unsigned char>(run.Output[at + 1]) < 0xA0) << run.Output;
         EXPECT_LE(Count(run.Output, "\n"), c.mostLines) << run.Output;
         EXPECT_EQ(run.Output.find("more lines refused"), c.mostLines == 22 ? run.Output.find("more lines refused")
                                                                            : std::string::npos);
@@ -664,6 +683,7 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
     struct Case {
         const char *name;
         const char *before;             // "": no folder; "lists": make's own; "notes": lists and notes.txt;
+                                        // "many-notes": lists and four files of the teacher's;
                                         // "file": a file; "link-part": a link planted as LISTE1.TXT.part;
                                         // "link-list": LISTE1.TXT a link; "link-folder": the folder a link
         bool force;
@@ -680,6 +700,8 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         {"a-folder-of-other-files", "notes", false, "", 1, oldWords, {"notes.txt"},
          "holds files that kalundo-lists did not write (notes.txt): nothing was written"},
         {"other-files-forced", "notes", true, "", 0, newWords, {"notes.txt"}, "every game plays as meant"},
+        {"many-other-files", "many-notes", false, "", 1, oldWords, {"a.txt", "b.txt", "c.txt", "d.txt"},
+         ", \u2026): nothing was written"},
         {"a-file", "file", false, "", 1, {}, {}, "is a file, not a folder"},
         {"a-planted-part-link", "link-part", false, "", 1, oldWords, {"LISTE1.TXT.part"}, "(LISTE1.TXT.part)"},
         {"a-planted-part-link-forced", "link-part", true, "", 0, newWords, {"LISTE1.TXT.part"}, "plays as meant"},
@@ -704,10 +726,16 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         WriteFile(dir, "words.txt", Lines(DistinctWords(40)) + "gato\nperro\n");
         WriteFile(dir, "victim.txt", "the victim's own bytes");
         std::string before = c.before;
-        if (before == "lists" || before == "notes" || before.rfind("link", 0) == 0) {
+        if (before == "lists" || before == "notes" || before == "many-notes" || before.rfind("link", 0) == 0) {
             ASSERT_EQ(RunLists({"make", "old.txt", before == "link-folder" ? dir + "/real" : target}, dir).Status, 0);
         }
         if (before == "notes") WriteFile(target, "notes.txt", "mine");
+        if (before == "many-notes")
+            for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"}) WriteFile(target, name, "mine");
+        // A folder of the teacher's own mode keeps it; a new one has the umask's.
+        if (before == "lists") {
+            ASSERT_EQ(chmod(target.c_str(), 0750), 0);
+        }
         if (before == "file") WriteFile(disk, "kalundo", "a file");
         if (before == "link-part") fs::create_symlink(victim, target + "/LISTE1.TXT.part");
         if (before == "link-list") {
@@ -750,6 +778,20 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         if (!oldBytes.empty() && c.status != 0) {
             EXPECT_EQ(ReadBytes(target + "/LISTE7.TXT"), oldBytes);
         }
+        if (before == "many-notes") {
+            EXPECT_EQ(Count(run.Output, ".txt, "), 3u) << "not three names, then \u2026:\n" << run.Output;
+        }
+        struct stat made;
+        mode_t mask = umask(0);
+        umask(mask);
+        if (before == "lists") {
+            ASSERT_EQ(stat(target.c_str(), &made), 0);
+            EXPECT_EQ(made.st_mode & 07777, 0750u) << std::oct << (made.st_mode & 07777);
+        }
+        if (before.empty() && c.status == 0) {
+            ASSERT_EQ(stat(target.c_str(), &made), 0);
+            EXPECT_EQ(made.st_mode & 07777, 0777u & ~mask) << std::oct << (made.st_mode & 07777);
+        }
         // No half folder beside it, the link's target untouched.
         std::vector<std::string> beside = Entries(disk);
         EXPECT_EQ(beside, std::vector<std::string>{"kalundo"});
@@ -769,26 +811,42 @@ TEST(ListsRemove, ExactlyWhatMakeWroteGoes)
 {
     struct Case {
         const char *name;
-        const char *folder;               // given to remove; "" for none (the user's folder)
+        const char *folder;               // given to remove; "" for none (the user's folder); "nowhere",
+                                          // "others" and "empty" are not made by make, "a-file" is a file
         std::vector<std::string> others;  // files of the user's own in it
         int status;
         bool folderStays;
         const char *says;
+        const char *users = "";           // the user's own folder beside it: "whole" as make wrote it,
+                                          // "partial" without ALPHA.TXT
+        bool usersPlays = false;          // the game from the menu then plays the user's folder
     };
     const std::vector<Case> cases = {
         {"made-folder", "made", {}, 0, false, "made: removed the 36 files that kalundo-lists make writes, and the folder."},
         {"with-other-files", "made", {"notes.txt", "LISTE31.TXT"}, 0, true, "the folder stays, with the files of others"},
         {"the-users-folder", "", {}, 0, false, "xdg/kalundo: removed the 36 files"},
         {"no-folder", "nowhere", {}, 1, false, "nowhere: no such folder: nothing was removed"},
+        {"a-file", "a-file", {}, 1, true, "a-file: no such folder: nothing was removed"},
         {"nothing-of-make", "others", {"notes.txt"}, 0, true, "others holds no file that kalundo-lists make writes"},
+        {"an-empty-folder", "empty", {}, 0, true, "empty holds no file that kalundo-lists make writes"},
+        // What plays next: the user's own folder only when a game can start from it.
+        {"beside-the-users-whole", "made", {}, 0, false, "and the folder.", "whole", true},
+        {"beside-the-users-partial", "made", {}, 0, false, "and the folder.", "partial", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::string dir = MakeFixtureDir(std::string("lists-remove-") + c.name);
         WriteFile(dir, "words.txt", "gato\nperro\n");
         std::string folder = std::string(c.folder).empty() ? dir + "/xdg/kalundo" : dir + "/" + c.folder;
-        if (std::string(c.folder) != "nowhere" && std::string(c.folder) != "others") {
+        const std::string kind = c.folder;
+        if (kind != "nowhere" && kind != "others" && kind != "empty" && kind != "a-file") {
             ASSERT_EQ(RunLists({"make", "words.txt", folder}, dir).Status, 0);
+        }
+        if (kind == "empty") fs::create_directories(folder);
+        if (kind == "a-file") WriteFile(dir, "a-file", "mine");
+        if (c.users[0]) {
+            ASSERT_EQ(RunLists({"make", "words.txt", dir + "/xdg/kalundo"}, dir).Status, 0);
+            if (std::string(c.users) == "partial") fs::remove(dir + "/xdg/kalundo/ALPHA.TXT");
         }
         if (!c.others.empty()) fs::create_directories(folder);
         for (const std::string &name : c.others) WriteFile(folder, name, "mine");
@@ -807,9 +865,13 @@ TEST(ListsRemove, ExactlyWhatMakeWroteGoes)
         EXPECT_NE(run.Output.find(c.says), std::string::npos) << run.Output;
         if (c.status == 0) {
             EXPECT_NE(run.Output.find("Kalundo"), std::string::npos) << "nothing on what plays next";
+            std::string users = "Started from the menu, Kalundo plays the words of " + dir + "/xdg/kalundo.\n";
+            EXPECT_EQ(run.Output.find(users) != std::string::npos, c.usersPlays) << run.Output;
         }
         EXPECT_EQ(fs::exists(folder), c.folderStays);
-        if (c.folderStays) {
+        if (kind == "a-file") {
+            EXPECT_EQ(ReadBytes(folder), "mine");
+        } else if (c.folderStays) {
             std::vector<std::string> expected = c.others;
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(Entries(folder), expected);
@@ -897,6 +959,8 @@ TEST(ListsMake, AWordTheWordAreaCannotShowIsRefused)
     const std::vector<Case> cases = {
         {std::string(most, 'W'), true}, {std::string(most + 1, 'W'), false},
         {std::string(20, 'E'), true},   {std::string(21, 'E'), false},
+        // A dash is shown and not guessed: the letters are counted without it.
+        {std::string(8, 'W') + "-" + std::string(8, 'W'), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.word);
@@ -906,6 +970,20 @@ TEST(ListsMake, AWordTheWordAreaCannotShowIsRefused)
         if (!c.taken) {
             EXPECT_NE(run.Output.find("words.txt:2: \"" + c.word + "\": too long for the board: the word area shows only its first"),
                       std::string::npos) << run.Output;
+            // The letters it says are shown are those the harness draws whole, and one more is not.
+            int shown = NumberAfter(run.Output, "shows only its first ");
+            ASSERT_GT(shown, 0) << run.Output;
+            std::string prefix;
+            int letters = 0;
+            for (char ch : c.word) {
+                if (letters == shown && ch != '-') break;
+                prefix += ch;
+                if (ch != '-') ++letters;
+            }
+            while (!prefix.empty() && prefix.back() == '-') prefix.pop_back();
+            EXPECT_TRUE(BoardShowsWhole(prefix, true) && BoardShowsWhole(prefix, false)) << prefix;
+            std::string longer = c.word.substr(0, c.word.find_first_not_of('-', prefix.size()) + 1);
+            EXPECT_FALSE(BoardShowsWhole(longer, true) && BoardShowsWhole(longer, false)) << longer;
         }
         EXPECT_EQ(BoardShowsWhole(c.word, true) && BoardShowsWhole(c.word, false), c.taken);
     }
