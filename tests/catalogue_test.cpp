@@ -82,6 +82,21 @@ std::string Swapped(const std::string &catalogue)
     return swapped;
 }
 
+// The same catalogue with its two tables of strings moved to its end, as a
+// catalogue may lay them out: the last table entry is the catalogue's last
+// word.
+std::string TablesAtTheEnd(const std::string &catalogue)
+{
+    std::string moved = catalogue;
+    uint32_t count = Word(catalogue, 8);
+    for (size_t field : {12u, 16u}) {
+        uint32_t table = Word(catalogue, field), at = static_cast<uint32_t>(moved.size());
+        moved += catalogue.substr(table, 8 * static_cast<size_t>(count));
+        std::memcpy(&moved[field], &at, 4);
+    }
+    return moved;
+}
+
 // gettext reading the same catalogue, in Spanish.
 void UseGettextInSpanish()
 {
@@ -100,7 +115,7 @@ TEST(Catalogue, EveryMessageReadsAsGettextReadsItInEitherByteOrder)
     std::vector<English> messages = Messages(little);
     ASSERT_FALSE(messages.empty());
     int translated = 0;
-    for (const std::string &catalogue : {little, Swapped(little)}) {
+    for (const std::string &catalogue : {little, Swapped(little), TablesAtTheEnd(little)}) {
         for (const English &message : messages) {
             const char *id = message.Singular.c_str();
             for (unsigned long n : {0ul, 1ul, 2ul, 5ul, 21ul}) {
@@ -168,5 +183,18 @@ TEST(Catalogue, ADamagedCatalogueGivesNoTranslationAndReadsNothingOutside)
     uint32_t last = translations + 8 * (count - 1);
     unended[Word(catalogue, last + 4) + Word(catalogue, last)] = 'x';
     EXPECT_EQ(CatalogueTranslation(Bytes(unended), unended.size(), id, 1), nullptr);
+    // The catalogue cut just before the NUL that ends its last string (a
+    // translation, as msgfmt writes them after the English): that string is
+    // not whole, though the byte past the cut is a NUL.
+    uint32_t lastEnd = 0, lastIndex = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t entry = translations + 8 * i, end = Word(catalogue, entry + 4) + Word(catalogue, entry);
+        if (end > lastEnd) lastEnd = end, lastIndex = i;
+    }
+    ASSERT_EQ(lastEnd + 1, catalogue.size()) << "the last translation does not end the catalogue";
+    std::string lastId = catalogue.c_str() + Word(catalogue, Word(catalogue, 12) + 8 * lastIndex + 4);
+    std::vector<unsigned char> bytes(catalogue.begin(), catalogue.end());
+    EXPECT_NE(CatalogueTranslation(bytes.data(), bytes.size(), lastId.c_str(), 1), nullptr) << lastId;
+    EXPECT_EQ(CatalogueTranslation(bytes.data(), bytes.size() - 1, lastId.c_str(), 1), nullptr) << lastId;
     EXPECT_EQ(CatalogueTranslation(nullptr, 0, id, 1), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "hosts/common/data_folder.h"
@@ -61,7 +62,7 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         std::vector<std::string> Holding;  // folders given the thirty lists and ALPHA.TXT
         const char *XdgDataHome;           // nullptr: unset
         std::string Expected;
-        const char *Lacks = "";            // a file taken out of the first folder again
+        const char *Lacks = "";            // files taken out of the first folder again, between spaces
         const char *Says = "";             // what stderr says; "" for nothing
     };
     const std::string xdgKalundo = xdg + "/kalundo", homeKalundo = home + "/.local/share/kalundo";
@@ -82,6 +83,16 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         {"user-without-a-list", {homeKalundo, installed}, nullptr, installed, "LISTE30.TXT",
          "kalundo: {home}/.local/share/kalundo lacks LISTE30.TXT, without which a game cannot start: playing the "
          "installed words\n"},
+        {"user-without-two", {xdgKalundo, installed}, xdg.c_str(), installed, "LISTE29.TXT ALPHA.TXT",
+         "kalundo: {xdg}/kalundo lacks LISTE29.TXT and ALPHA.TXT, without which a game cannot start: playing the "
+         "installed words\n"},
+        {"user-without-four", {xdgKalundo, installed}, xdg.c_str(), installed, "LISTE1.TXT LISTE2.TXT LISTE30.TXT ALPHA.TXT",
+         "kalundo: {xdg}/kalundo lacks LISTE1.TXT, LISTE2.TXT, LISTE30.TXT and ALPHA.TXT, without which a game cannot "
+         "start: playing the installed words\n"},
+        {"user-without-five", {xdgKalundo, installed}, xdg.c_str(), installed,
+         "LISTE1.TXT LISTE2.TXT LISTE3.TXT LISTE30.TXT ALPHA.TXT",
+         "kalundo: {xdg}/kalundo lacks LISTE1.TXT, LISTE2.TXT, LISTE3.TXT and 2 more, without which a game cannot "
+         "start: playing the installed words\n"},
         {"user-without-its-lists", {xdgKalundo, installed}, xdg.c_str(), installed, "LISTE*",
          "kalundo: {xdg}/kalundo lacks LISTE1.TXT, LISTE2.TXT, LISTE3.TXT and 27 more, without which a game cannot "
          "start: playing the installed words\n"},
@@ -105,8 +116,9 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         if (std::string(c.Lacks) == "LISTE*") {
             for (int number = 1; number <= 30; ++number)
                 std::remove((c.Holding[0] + "/LISTE" + std::to_string(number) + ".TXT").c_str());
-        } else if (c.Lacks[0]) {
-            std::remove((c.Holding[0] + "/" + c.Lacks).c_str());
+        } else {
+            std::istringstream names(c.Lacks);
+            for (std::string name; names >> name;) std::remove((c.Holding[0] + "/" + name).c_str());
         }
         setenv("HOME", home.c_str(), 1);
         if (c.XdgDataHome)
