@@ -3,9 +3,10 @@
 # source folders made here: the project's own clone gives its last commit's
 # date; a tarball's sources, the commit date git archive wrote into
 # packaging/source-date; sources with neither, NEWS.md's top date at
-# midnight UTC, also when they sit inside another project's repository
-# (whose commits are not theirs) or inside the project's own clone as a
-# copy. Never the clock. The expected numbers are worked out here.
+# midnight UTC (whatever the time zone), also when they sit inside another
+# project's repository (whose commits are not theirs) or inside the
+# project's own clone as a copy. Never the clock. The expected numbers are
+# worked out here.
 #   source_date.sh SOURCE_DATE_SCRIPT WORK
 set -u
 script=$1 work=$2
@@ -41,7 +42,9 @@ news "$work/clone/copy-in-clone"
 
 # folder | expected SOURCE_DATE_EPOCH (2030-06-15T00:00:00Z is 1907712000)
 while IFS='|' read -r folder expected; do
-    got=$("$script" "$work/$folder" 2>&1)
+    # In a time zone nine hours east of UTC, so that a midnight taken in
+    # local time is told from UTC's.
+    got=$(TZ=KST-9 "$script" "$work/$folder" 2>&1)
     if [ "$got" = "$expected" ]; then
         echo "ok   $folder: $got"
     else

@@ -35,6 +35,10 @@ set_tests_properties(install.gnu-dirs PROPERTIES TIMEOUT 240
 add_test(NAME dist.source-date COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/source_date.sh
   ${PROJECT_SOURCE_DIR}/tools/source_date.sh ${PROJECT_BINARY_DIR}/test-fixtures/dist-source-date)
 set_tests_properties(dist.source-date PROPERTIES TIMEOUT 60)
+# The changelog and the AppStream releases made from a NEWS.md, and the NEWS.md that stops the configure step.
+add_test(NAME dist.news COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/news.sh
+  ${PROJECT_SOURCE_DIR}/packaging/news.cmake ${PROJECT_BINARY_DIR}/test-fixtures/dist-news)
+set_tests_properties(dist.news PROPERTIES TIMEOUT 60 ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
 # No placeholder that looks real in the project's files.
 add_test(NAME dist.placeholders COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/placeholders.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(dist.placeholders PROPERTIES TIMEOUT 30)

@@ -2,7 +2,8 @@
 # The release as the installed programs and files tell it, with no display:
 # kalundo answers --help and --version, and refuses anything else with its
 # usage on stderr and status 2, without opening a window (so without SDL's
-# complaints); kalundo-lists gives the same version. The version is the one
+# complaints); kalundo-lists gives the same version, its help, and its usage
+# on stderr with status 2 for what it does not take. The version is the one
 # in the project's CMakeLists.txt; the installed AppStream release and the
 # Debian changelog's top entry carry it with the date of NEWS.md's top entry
 # (the changelog's in RFC 2822, as date -R writes it).
@@ -33,7 +34,7 @@ while IFS='|' read -r program arguments status out err; do
         fail "$program $arguments: stdout begins \"$(head -n 1 "$WORK/out")\", wanted \"$out\""
     elif [ "$(head -n 1 "$WORK/err")" != "$err" ]; then
         fail "$program $arguments: stderr begins \"$(head -n 1 "$WORK/err")\", wanted \"$err\""
-    elif [ "$status" = 2 ] && ! sed -n 2p "$WORK/err" | grep -q '^Usage: kalundo$'; then
+    elif [ "$program" = kalundo ] && [ "$status" = 2 ] && ! sed -n 2p "$WORK/err" | grep -q '^Usage: kalundo$'; then
         fail "$program $arguments: no usage on stderr after the complaint"
     elif [ "$status" = 0 ] && [ -s "$WORK/err" ]; then
         fail "$program $arguments: stderr is not empty: $(cat "$WORK/err")"
@@ -48,6 +49,10 @@ kalundo|-h|0|Usage: kalundo|
 kalundo|--versio|2||kalundo: unknown argument --versio
 kalundo|--help --version|2||kalundo: unknown argument --version
 kalundo|words.txt|2||kalundo: unknown argument words.txt
+kalundo-lists|--help|0|Usage: kalundo-lists check [FOLDER]|
+kalundo-lists|-h|0|Usage: kalundo-lists check [FOLDER]|
+kalundo-lists|--versio|2||Usage: kalundo-lists check [FOLDER]
+kalundo-lists|make words.txt|2||Usage: kalundo-lists check [FOLDER]
 TABLE
 
 metainfo=$root$prefix/share/metainfo/kalundo.metainfo.xml
