@@ -42,8 +42,14 @@ printf 'cami\303\263n\n' >"$WORK/one.txt"
 # 4999 words, which the lists cannot hold equally often: the spread is told
 # with the reader's decimal comma.
 seq 1 4999 | tr 0-9 a-j | sed 's/^/w/' >"$WORK/many.txt"
+# More than a screenful: 21 refused lines (one past the 20 shown, in the
+# singular), and a folder of 12 problems (two past the 10 shown, in the plural).
+printf '%s\n' a b c d e f g h i j k l m n o p q r s t u >"$WORK/letters.txt"
+cp -r "$KALUNDO_DATA" "$WORK/blanks"
+printf 'GATO\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >"$WORK/blanks/LISTE6.TXT"
 
-# name | environment | command | status | stream | expected words (in $here) | their character set
+# name | environment | command | status | stream (":N" for its last N lines only) | expected words (in $here) |
+# their character set
 cases=(
     "check-es|LANG=es_ES.UTF-8|check $folder|1|stdout|check_es.txt|UTF-8"
     "check-language-es|LC_ALL=C.UTF-8 LANGUAGE=es|check $folder|1|stdout|check_es.txt|UTF-8"
@@ -52,6 +58,8 @@ cases=(
     "make-es|LANG=es_ES.UTF-8|make $WORK/words.txt $WORK/made|1|stderr|make_es.txt|UTF-8"
     "make-one-es|LANG=es_ES.UTF-8|make $WORK/one.txt $WORK/one|0|stdout|make_one_es.txt|UTF-8"
     "make-many-es|LANG=es_ES.UTF-8|make $WORK/many.txt $WORK/many|0|stdout|make_many_es.txt|UTF-8"
+    "make-screenful-es|LANG=es_ES.UTF-8|make $WORK/letters.txt $WORK/letters|1|stderr:2|make_screenful_es.txt|UTF-8"
+    "check-screenful-es|LANG=es_ES.UTF-8|check $WORK/blanks|1|stdout:2|check_screenful_es.txt|UTF-8"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r name environment command status stream expected charset <<<"$case"
@@ -61,7 +69,9 @@ for case in "${cases[@]}"; do
     env -i PATH=/usr/bin:/bin LOCPATH="$WORK/locales" $environment \
         timeout 20 "$program" $command >"$WORK/$name.stdout" 2>"$WORK/$name.stderr"
     got_status=$?
-    got=$(cat "$WORK/$name.$stream")
+    lines=${stream#*:}
+    stream=${stream%%:*}
+    if [ "$lines" = "$stream" ]; then got=$(cat "$WORK/$name.$stream"); else got=$(tail -n "$lines" "$WORK/$name.$stream"); fi
     [ "$got_status" = "$status" ] || fail "$name: status $got_status, not $status: $(cat "$WORK/$name.stderr")"
     [ "$got" = "$want" ] || fail "$name: $environment kalundo-lists $command says (< expected, > said):
 $(diff <(echo "$want" | iconv -f "$charset" -t UTF-8) <(echo "$got" | iconv -f "$charset" -t UTF-8 2>&1))"
