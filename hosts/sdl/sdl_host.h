@@ -76,7 +76,8 @@ void StartSoundDevice();
 // takes no samples until StartSoundDevice.
 void PauseSoundDevice();
 // True when a try at opening the device may be made now: none was made in
-// the last 250 ms, and no device is stuck.
+// the last 250 ms, and no close is still going on (a close that took too
+// long goes on on its own thread until the server lets go).
 bool SoundDeviceTryDue();
 // How the open device rests while the game waits for a click: a PipeWire
 // stream pauses (PauseSoundDevice), SDL's real output is closed, and SDL's
@@ -91,13 +92,15 @@ bool SoundDeviceIsRealOutput();
 // sound server died.
 bool SoundDeviceLost();
 // Closes the device. SDL's is closed on a thread of its own: SDL waits for
-// the audio thread, which a stuck device may hold for ever; a device that
-// has not let go within 100 ms, or has `stalled` (stopped taking samples),
-// is left for the operating system to take down with the process: false
-// then.
+// the audio thread, which a stuck device may hold for ever. False when it
+// has not let go within 100 ms (the close goes on, and no new device is
+// opened until it ends), or has `stalled` (stopped taking samples) at the
+// end: it is then left for the operating system to take down with the
+// process.
 bool CloseSoundDevice(bool stalled);
-// True once a stuck device has been left to the operating system: SDL's audio
-// must not be shut down, nor the streams flushed by an ordinary exit.
+// True once a stuck device has been left to the operating system, or its
+// close still goes on: SDL's audio must not be shut down, nor the streams
+// flushed by an ordinary exit.
 bool SoundDeviceAbandoned();
 
 // ------------------------------------------------- PipeWire, spoken natively

@@ -30,7 +30,7 @@ enum DeviceKind {
 };
 static DeviceKind Kind;
 static SDL_AudioDeviceID Device;  // SDL's, for StandIn and SdlOutput
-static bool Abandoned;       // a device would not close: left to the operating system
+static bool Abandoned;       // a device was left to the operating system at the end
 
 static void SaySilent(const char *why)
 {
@@ -40,7 +40,28 @@ static void SaySilent(const char *why)
                  why);
 }
 
-bool SoundDeviceTryDue() { return !Abandoned && (!Tried || SDL_GetTicks64() - TriedAtMs >= TryAgainMs); }
+static SDL_sem *AudioClosed;    // posted by the closing thread once SDL has closed the device
+static SDL_Thread *Closer;      // a close that has not finished in time, still waited for
+static SDL_AudioDeviceID Closing;
+
+// True once a close that took too long has finished: the server let go of
+// the audio thread at last (it had stopped for a while), and a new device
+// may be opened.
+static bool CloseFinished()
+{
+    if (!Closer) return true;
+    if (SDL_SemTryWait(AudioClosed) != 0) return false;
+    SDL_WaitThread(Closer, nullptr);
+    SDL_DestroySemaphore(AudioClosed);
+    Closer = nullptr;
+    AudioClosed = nullptr;
+    return true;
+}
+
+bool SoundDeviceTryDue()
+{
+    return !Abandoned && CloseFinished() && (!Tried || SDL_GetTicks64() - TriedAtMs >= TryAgainMs);
+}
 
 // True when PipeWire is to be asked first: SDL_AUDIODRIVER names none, or
 // one of the two ways to it (its pulse server, or its own).
@@ -132,9 +153,6 @@ bool SoundDeviceLost()
     return true;
 }
 
-static SDL_sem *AudioClosed;
-static SDL_AudioDeviceID Closing;
-
 static int CloseAudioDevice(void *)
 {
     SDL_CloseAudioDevice(Closing);
@@ -144,7 +162,7 @@ static int CloseAudioDevice(void *)
 
 bool CloseSoundDevice(bool stalled)
 {
-    if (Abandoned) return false;
+    if (Abandoned || !CloseFinished()) return false;
     DeviceKind kind = Kind;
     SDL_AudioDeviceID device = Device;
     Kind = NoDevice;
@@ -167,15 +185,18 @@ bool CloseSoundDevice(bool stalled)
             SDL_WaitThread(closer, nullptr);
             closed = true;
         } else {
-            SDL_DetachThread(closer);  // it may still finish; its semaphore stays
+            // The close goes on: a server that stopped for a while lets go
+            // of the audio thread when it runs again, and the next try
+            // after that opens a new device.
+            Closer = closer;
         }
         if (closed && AudioClosed) SDL_DestroySemaphore(AudioClosed);
+        if (closed) AudioClosed = nullptr;
     }
-    if (!closed) {
-        Abandoned = true;
-        SaySilent("the sound device would not close");
-    }
+    if (!closed) SaySilent("the sound device would not close");
+    if (stalled) Abandoned = true;
     return closed;
 }
 
-bool SoundDeviceAbandoned() { return Abandoned; }
+// At the end, a close still going on is left to the operating system too.
+bool SoundDeviceAbandoned() { return Abandoned || !CloseFinished(); }

@@ -6,12 +6,21 @@
 # silence of the recording must be the harness's for the same presses, at
 # its length, and every sound must fade in: the first beep after each wait
 # reaches the listener whole.
-#   server_play.sh pulseaudio|pipewire pulseaudio|pipewire [play|restart|stop]
+#   server_play.sh pulseaudio|pipewire pulseaudio|pipewire [play|restart|restart-in-tune|stall|stop]
 # The first word names the server, the second SDL's audio driver. With
 # "restart" the server is killed once the first board shows; the first key
 # is typed while there is none (the game must take it and say once on
 # stderr that it plays on silently), the server is started again, and from
-# the next key on every tone must be heard again, whole. With "stop" the
+# the next key on every tone must be heard again, whole. With
+# "restart-in-tune" the server is killed while the game plays its opening
+# tunes, its device open, and started again when the first board shows, 0.2 s
+# before the first key: from that key's beep on, every tone must be heard,
+# whole. With "stall" the server itself is stopped for 1 s (SIGSTOP) while
+# the first key's beep plays, so that the game's close of its device at the
+# next board waits for it longer than the game waits for a close (SDL's
+# pulse driver waits for a server that stopped): the game must say so once
+# and, from the second key on, be heard again, every tone whole. With
+# "stop" the
 # game's process is stopped for 0.5 s in the middle of a tune's note
 # (SIGSTOP, SIGCONT): the tune must go on where it stood, the note broken in
 # two parts that add up to its length, and every later tone at its length.
@@ -53,9 +62,11 @@ run_sim --data "$WORK/data" --seed $SEED "${args[@]}" --events "$WORK/events"
 read -r -a TONES <<<"$(tones_of_run "$WORK/events")"
 
 case $MODE in
-restart)
-    # Heard from the second key's beep on.
-    awk '$2 == "press" { n++ } n >= 2' "$WORK/events" >"$WORK/events-heard"
+restart | restart-in-tune | stall)
+    # Heard from the second key's beep on, or from the first.
+    heard=2
+    [ "$MODE" != restart-in-tune ] || heard=1
+    awk -v heard=$heard '$2 == "press" { n++ } n >= heard' "$WORK/events" >"$WORK/events-heard"
     read -r -a TONES <<<"$(tones_of_run "$WORK/events-heard")"
     ;;
 stop)
@@ -80,13 +91,19 @@ start_recording "$WORK/monitor.raw"
 ! chrt -f 10 true 2>/dev/null || GAME_WRAPPER="chrt -f 10"
 start_game SDL_AUDIODRIVER="$DRIVER"
 take_window
+if [ "$MODE" = restart-in-tune ]; then
+    # The opening tunes play for 3.7 s from the first frame.
+    sleep 0.5
+    stop_recording
+    kill_sound_server
+fi
 for n in $(seq 0 $((count - 1))); do
     wait_screen "$WORK/expect-$n.ppm" 15 || fail "before key $((n + 1)) (${KEYS[$n]})"
     if [ "$MODE" = restart ] && [ "$n" -eq 0 ]; then
         stop_recording
         kill_sound_server
     fi
-    if [ "$MODE" = restart ] && [ "$n" -eq 1 ]; then
+    if { [ "$MODE" = restart ] && [ "$n" -eq 1 ]; } || { [ "$MODE" = restart-in-tune ] && [ "$n" -eq 0 ]; }; then
         restart_sound_server
         start_recording "$WORK/monitor.raw"
     fi
@@ -105,6 +122,16 @@ for n in $(seq 0 $((count - 1))); do
     typed=${KEYS[$n]}
     [ $((n % 2)) -eq 0 ] || typed=${typed,,}
     type_key "$typed"
+    if [ "$MODE" = stall ] && [ "$n" -eq 0 ]; then
+        sleep 0.1
+        kill -STOP -- -"$SERVER_PID"
+        sleep 1
+        kill -CONT -- -"$SERVER_PID"
+        # Heard from the second key on: a recording of its own.
+        sleep 0.5
+        stop_recording
+        start_recording "$WORK/monitor.raw"
+    fi
     if [ "$MODE" = stop ] && [ "$n" -eq 2 ]; then
         # The tune's last note sounds from 980 to 1480 ms after the press.
         sleep 1.15
@@ -119,10 +146,10 @@ wait_game_end 20
 sleep 0.3
 stop_recording
 echo "ok: the game played through $SERVER (SDL driver $DRIVER), typed keys after waits of ${WAITS[*]} s ($MODE)"
-if [ "$MODE" = restart ]; then
+if [ "$MODE" != play ] && [ "$MODE" != stop ]; then
     said=$(grep -c "no sound" "$WORK/game.err")
     [ "$said" -eq 1 ] || fail "stderr said $said times that there was no sound: $(cat "$WORK/game.err")"
-    echo "ok: with no server the game said so once on stderr: $(grep "no sound" "$WORK/game.err")"
+    echo "ok: without sound the game said so once on stderr: $(grep "no sound" "$WORK/game.err")"
 fi
 # The onsets after a stop are where the process stood still: only the
 # lengths count there.

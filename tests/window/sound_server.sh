@@ -163,6 +163,25 @@ start_recording() {
         [ $tries -le 500 ] || fail "parec recorded nothing in 5 s"
         sleep 0.01
     done
+    [ "$SERVER_KIND" != pulseaudio ] || null_sink_in_time
+}
+
+# PulseAudio's null sink, idle with nothing recording its monitor, renders
+# in blocks of 2 s, and goes on so for the rest of the block when a stream
+# comes: a stream opened then waits (pacat takes 2 s to play 0.3 s; SDL's
+# pulse driver waits with it), as no real sink makes anyone wait. Once the
+# recorder runs, a short silence is played until one plays in time: the sink
+# is at the recorder's latency from then on.
+null_sink_in_time() {
+    local tries start took
+    for tries in 1 2 3 4 5; do
+        start=$(date +%s%N)
+        head -c 4800 /dev/zero |
+            timeout 5 pacat --raw --format=s16le --rate=48000 --channels=1 --latency-msec=10 >/dev/null 2>&1
+        took=$((($(date +%s%N) - start) / 1000000))
+        [ "$took" -ge 300 ] || return 0
+    done
+    fail "PulseAudio's null sink never played a stream in time (the last took $took ms)"
 }
 
 stop_recording() {
