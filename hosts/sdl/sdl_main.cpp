@@ -98,15 +98,18 @@ int main(int argc, char **argv)
     std::string programFolder = ProgramFolder();
     UseReadersMessages(programFolder.empty() ? "" : programFolder + "/" + KALUNDO_LOCALE_FROM_PROGRAM);
     if (argc > 1) {
-        if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
+        bool help = !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help");
+        bool version = !std::strcmp(argv[1], "--version");
+        if (argc == 2 && help) {
             std::fputs(Usage(), stdout);
             return 0;
         }
-        if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+        if (argc == 2 && version) {
             std::printf("kalundo %s\n", KALUNDO_VERSION);
             return 0;
         }
-        std::fprintf(stderr, Tr("kalundo: unknown argument %s\n"), argv[argc == 2 ? 1 : 2]);
+        // The first argument not taken: after --help or --version, the next.
+        std::fprintf(stderr, Tr("kalundo: unknown argument %s\n"), argv[help || version ? 2 : 1]);
         std::fputs(Usage(), stderr);
         return 2;
     }

@@ -49,10 +49,13 @@ kalundo|-h|0|Usage: kalundo|
 kalundo|--versio|2||kalundo: unknown argument --versio
 kalundo|--help --version|2||kalundo: unknown argument --version
 kalundo|words.txt|2||kalundo: unknown argument words.txt
+kalundo|words.txt more.txt|2||kalundo: unknown argument words.txt
 kalundo-lists|--help|0|Usage: kalundo-lists check [FOLDER]|
 kalundo-lists|-h|0|Usage: kalundo-lists check [FOLDER]|
 kalundo-lists|--versio|2||Usage: kalundo-lists check [FOLDER]
 kalundo-lists|make words.txt|2||Usage: kalundo-lists check [FOLDER]
+kalundo-lists|check here there|2||Usage: kalundo-lists check [FOLDER]
+kalundo-lists|remove here there|2||Usage: kalundo-lists check [FOLDER]
 TABLE
 
 metainfo=$root$prefix/share/metainfo/kalundo.metainfo.xml
