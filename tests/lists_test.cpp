@@ -13,6 +13,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include "tests/harness.h"
 #include "lists/lists.h"
 #include "screen/board.h"
@@ -451,6 +452,12 @@ std::string Utf16(const std::string &ascii, bool littleEndian, bool mark)
 TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
 {
     const std::string plain = "gato\r\npa\xF1o\r\nperro\r\n";  // Notepad's "Unicode": Latin-1 code units
+    std::string enyes;  // 21 words with an Ñ, one past a screenful of notes
+    std::vector<std::string> enyeWords;
+    for (char c = 'a'; c <= 'u'; ++c) {
+        enyes += "pa\xC3\xB1" + std::string(1, c) + "\n";
+        enyeWords.push_back("PAN" + std::string(1, static_cast<char>(c - 'a' + 'A')));
+    }
     const std::string saveAs = "save it as Plain Text (.txt), UTF-8.";
     const std::string saveWords = "save the words as Plain Text (.txt), UTF-8.";
     const std::vector<BroughtCase> cases = {
@@ -486,6 +493,8 @@ TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
           "accents are taken off, as the board has none: line 1, CAMI\xC3\x93N, is played as CAMION", "accents"}, 1},
         {"accents-decomposed", "camio\xCC\x81n\n", {"CAMION"},
          {"accents are taken off, as the board has none: line 1, CAMIO\xCC\x81N, is played as CAMION", "accents"}, 1},
+        {"a-screenful-of-notes", enyes, enyeWords,
+         {"words.txt: line 20: PA\xC3\x91T is played as PANT", "words.txt: \xE2\x80\xA6 and 1 more note\n"}, 1},
         {"no-note-for-plain-words", "gato\nPERRO\n", {"GATO", "PERRO"}, {}, -1},
         // A spreadsheet's columns: the first is played, said once.
         {"tab-columns", "gato\tcat\nperro\tdog\n", {"GATO", "PERRO"},
@@ -494,6 +503,8 @@ TEST(ListsMake, WhatTeachersEditorsSaveIsReadOrRefusedInOneLine)
          {"from line 1 on", "only the first column"}, 1},
         {"csv-commas", "palabra\ngato,cat\nperro,dog,Hund\n", {"PALABRA", "GATO", "PERRO"},
          {"from line 2 on", "only the first column"}, 1},
+        // Separators with nothing after them are no second column.
+        {"trailing-separators", "gato\t\nperro;\nraton, \"\"\n", {"GATO", "PERRO", "RATON"}, {}, -1},
     };
     for (const BroughtCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -547,6 +558,9 @@ TEST(ListsMake, RefusalsShowTheInputSafelyAndAScreenfulAtMost)
          {"\"a\\u2067b\\u200Fc\\u2028d\""}, 2},
         // A lone surrogate in UTF-16 is no character: shown as the stand-in, escaped.
         {"utf16-lone-surrogate", std::string("\xFF\xFEg\0a\0\0\xD8t\0o\0\n\0", 14), {"words.txt:1: \"ga\\uFFFDto\""}, 2},
+        // A character past U+FFFF, written in UTF-16 as two surrogates.
+        {"utf16-surrogate-pair", std::string("\xFF\xFEg\0o\0 \0=\xD8\0\xDE\n\0", 14),
+         {"words.txt:1: \"go \U0001F600\": \"\U0001F600\" is not a letter"}, 2},
         // UTF-16 without a mark, in letters past Latin-1: read as text (a
         // quarter of its bytes are zeros), the letter named.
         {"utf16-greek", std::string("\xC3\x03\xBA\x03\xCD\x03\xBB\x03\xBF\x03\xC2\x03\r\0\n\0", 16),
@@ -683,7 +697,8 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
     struct Case {
         const char *name;
         const char *before;             // "": no folder; "lists": make's own; "notes": lists and notes.txt;
-                                        // "many-notes": lists and four files of the teacher's;
+                                        // "three-notes", "four-notes": lists and as many files of the
+                                        // teacher's; "latin1-name": lists and a file named in Latin-1;
                                         // "file": a file; "link-part": a link planted as LISTE1.TXT.part;
                                         // "link-list": LISTE1.TXT a link; "link-folder": the folder a link
         bool force;
@@ -700,8 +715,12 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         {"a-folder-of-other-files", "notes", false, "", 1, oldWords, {"notes.txt"},
          "holds files that kalundo-lists did not write (notes.txt): nothing was written"},
         {"other-files-forced", "notes", true, "", 0, newWords, {"notes.txt"}, "every game plays as meant"},
-        {"many-other-files", "many-notes", false, "", 1, oldWords, {"a.txt", "b.txt", "c.txt", "d.txt"},
+        {"three-other-files", "three-notes", false, "", 1, oldWords, {"a.txt", "b.txt", "c.txt"},
+         ".txt): nothing was written"},
+        {"four-other-files", "four-notes", false, "", 1, oldWords, {"a.txt", "b.txt", "c.txt", "d.txt"},
          ", \u2026): nothing was written"},
+        {"a-name-not-in-utf8", "latin1-name", false, "", 1, oldWords, {"notas\xE9.txt"},
+         "(notas\\uFFFD.txt): nothing was written"},
         {"a-file", "file", false, "", 1, {}, {}, "is a file, not a folder"},
         {"a-planted-part-link", "link-part", false, "", 1, oldWords, {"LISTE1.TXT.part"}, "(LISTE1.TXT.part)"},
         {"a-planted-part-link-forced", "link-part", true, "", 0, newWords, {"LISTE1.TXT.part"}, "plays as meant"},
@@ -726,12 +745,13 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         WriteFile(dir, "words.txt", Lines(DistinctWords(40)) + "gato\nperro\n");
         WriteFile(dir, "victim.txt", "the victim's own bytes");
         std::string before = c.before;
-        if (before == "lists" || before == "notes" || before == "many-notes" || before.rfind("link", 0) == 0) {
+        if (before == "lists" || before == "notes" || before == "three-notes" || before == "four-notes" ||
+            before == "latin1-name" || before.rfind("link", 0) == 0) {
             ASSERT_EQ(RunLists({"make", "old.txt", before == "link-folder" ? dir + "/real" : target}, dir).Status, 0);
         }
         if (before == "notes") WriteFile(target, "notes.txt", "mine");
-        if (before == "many-notes")
-            for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"}) WriteFile(target, name, "mine");
+        if (before == "three-notes" || before == "four-notes" || before == "latin1-name")
+            for (const std::string &name : c.others) WriteFile(target, name, "mine");
         // A folder of the teacher's own mode keeps it; a new one has the umask's.
         if (before == "lists") {
             ASSERT_EQ(chmod(target.c_str(), 0750), 0);
@@ -778,8 +798,10 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         if (!oldBytes.empty() && c.status != 0) {
             EXPECT_EQ(ReadBytes(target + "/LISTE7.TXT"), oldBytes);
         }
-        if (before == "many-notes") {
-            EXPECT_EQ(Count(run.Output, ".txt, "), 3u) << "not three names, then \u2026:\n" << run.Output;
+        if (before == "three-notes" || before == "four-notes") {
+            // Three names at most, then "…" when there are more.
+            EXPECT_EQ(Count(run.Output, ".txt, "), before == "three-notes" ? 2u : 3u) << run.Output;
+            EXPECT_EQ(Count(run.Output, "\u2026"), before == "three-notes" ? 0u : 1u) << run.Output;
         }
         struct stat made;
         mode_t mask = umask(0);
@@ -920,18 +942,33 @@ std::vector<uint8_t> WordAreaOf(const std::string &word, bool whole)
     return WordArea(run);
 }
 
-// The board shows `word` whole, as the harness draws it: its last character
-// adds to what the area shows, and nothing of it reaches the area's last
-// column (a character that runs off the board is cut there, or not drawn).
-bool BoardShowsWhole(const std::string &word, bool whole)
+// What `word`'s last character adds to the word area as the harness draws
+// it: each pixel that differs from the word without it, with its colour, from
+// the leftmost such column.
+std::vector<std::tuple<int, int, uint8_t>> LastCharacterInk(const std::string &word, bool whole)
 {
     std::vector<uint8_t> area = WordAreaOf(word, whole), less = WordAreaOf(word.substr(0, word.size() - 1), whole);
     EXPECT_FALSE(area.empty());
-    if (area.empty() || area == less) return false;
-    const int width = 640 - 250, rows = static_cast<int>(area.size()) / width;
-    for (int y = 0; y < rows; ++y)
-        if (area[y * width + width - 1] != area[width - 1]) return false;
-    return true;
+    std::vector<std::tuple<int, int, uint8_t>> ink;
+    if (area.empty() || area.size() != less.size()) return ink;
+    const int width = 640 - 250;
+    int left = width;
+    for (size_t i = 0; i < area.size(); ++i)
+        if (area[i] != less[i]) left = std::min(left, static_cast<int>(i % width));
+    for (size_t i = 0; i < area.size(); ++i)
+        if (area[i] != less[i]) ink.emplace_back(static_cast<int>(i % width) - left, static_cast<int>(i / width), area[i]);
+    std::sort(ink.begin(), ink.end());
+    return ink;
+}
+
+// The board shows `word` whole, as the harness draws it: its last character
+// adds to what the area shows exactly what it adds to a word of two (the
+// word's first character and it), where nothing is near the edge; a
+// character that runs off the board is cut there, or not drawn.
+bool BoardShowsWhole(const std::string &word, bool whole)
+{
+    std::vector<std::tuple<int, int, uint8_t>> ink = LastCharacterInk(word, whole);
+    return !ink.empty() && ink == LastCharacterInk(std::string{word[0], word.back()}, whole);
 }
 
 int NumberAfter(const std::string &text, const std::string &before)
@@ -959,6 +996,10 @@ TEST(ListsMake, AWordTheWordAreaCannotShowIsRefused)
     const std::vector<Case> cases = {
         {std::string(most, 'W'), true}, {std::string(most + 1, 'W'), false},
         {std::string(20, 'E'), true},   {std::string(21, 'E'), false},
+        // A secret that ends on the area's last column.
+        {"OQLQPATYYXZWLMGFLPX", true},
+        // The first letter is shown as itself, never hidden by a dash.
+        {"I" + std::string(20, 'E'), true},
         // A dash is shown and not guessed: the letters are counted without it.
         {std::string(8, 'W') + "-" + std::string(8, 'W'), false},
     };
@@ -1005,13 +1046,16 @@ TEST(ListsMake, AWordWhoseTriedLettersRunIntoTheScoreBoxIsRefused)
     int most = NumberAfter(RunLists({"make", "words.txt", "made"}, dir).Output, "any word of up to ");
     ASSERT_EQ(most, 12) << "the words below are laid out for 12";
     struct Case {
-        std::string word;    // Y is shown; the letters after it are guessed, P last
-        std::string clicks;  // five wrong letters (the widest others), then all to guess but P
+        std::string word;    // Y is shown; the letters after it are guessed, P (or I) last
+        std::string clicks;  // five wrong letters (the widest others), then all to guess but P (or I)
         bool taken;
     };
     const std::vector<Case> cases = {
         {"YBCDEFGJKLOPH", "WMNQABCDEFGJKLOH", true},
         {"YBCDEFGJKLORPH", "WMNQABCDEFGJKLORH", false},
+        // With W to guess, the narrowest letter, I, is the one left for the
+        // last pick: the widest line holds W, not I.
+        {"YWICDEFGHJKLOP", "MNQABWCDEFGHJKLOP", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.word);
