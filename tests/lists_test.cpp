@@ -996,8 +996,9 @@ TEST(ListsMake, AWordTheWordAreaCannotShowIsRefused)
     const std::vector<Case> cases = {
         {std::string(most, 'W'), true}, {std::string(most + 1, 'W'), false},
         {std::string(20, 'E'), true},   {std::string(21, 'E'), false},
-        // A secret that ends on the area's last column.
-        {"OQLQPATYYXZWLMGFLPX", true},
+        // A secret, and a masked form (I, dashes for the E's, the W's), that
+        // end on the area's last column.
+        {"OQLQPATYYXZWLMGFLPX", true},  {"IEEEEEEEEEEEWWWWWWW", true},
         // The first letter is shown as itself, never hidden by a dash.
         {"I" + std::string(20, 'E'), true},
         // A dash is shown and not guessed: the letters are counted without it.
