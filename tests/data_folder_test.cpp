@@ -64,6 +64,7 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         std::string Expected;
         const char *Lacks = "";            // files taken out of the first folder again, between spaces
         const char *Says = "";             // what stderr says; "" for nothing
+        const char *Home = nullptr;        // HOME; nullptr: the fixture's home folder
     };
     const std::string xdgKalundo = xdg + "/kalundo", homeKalundo = home + "/.local/share/kalundo";
     const Case cases[] = {
@@ -74,6 +75,8 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         {"home-when-xdg-relative", {homeKalundo, installed}, "xdg", homeKalundo},
         {"xdg-set-home-not-looked-at", {homeKalundo, installed}, xdg.c_str(), installed},
         {"installed", {installed}, nullptr, installed},
+        // A relative HOME is no home: its folder is not looked at.
+        {"home-relative", {here + "/home/.local/share/kalundo", installed}, nullptr, installed, "", "", "home"},
         {"an-empty-user-folder", {installed}, xdg.c_str(), installed},
         {"nowhere", {}, xdg.c_str(), "."},
         // Here, a missing file stops the game as it always did.
@@ -108,6 +111,7 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         for (const std::string &dir : {here, xdgKalundo, homeKalundo, installed})
             ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
         for (const std::string &dir : c.Holding) {
+            ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
             for (int number = 1; number <= 30; ++number)
                 WriteFile(dir, "LISTE" + std::to_string(number) + ".TXT", "GATO\r\nPERRO\r\n");
             WriteFile(dir, "ALPHA.TXT", "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -120,7 +124,7 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
             std::istringstream names(c.Lacks);
             for (std::string name; names >> name;) std::remove((c.Holding[0] + "/" + name).c_str());
         }
-        setenv("HOME", home.c_str(), 1);
+        setenv("HOME", c.Home ? c.Home : home.c_str(), 1);
         if (c.XdgDataHome)
             setenv("XDG_DATA_HOME", c.XdgDataHome, 1);
         else

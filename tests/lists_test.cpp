@@ -148,6 +148,7 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         const char *where;  // how the finding starts: "FILE:LINE: " or "FILE: "
         const char *says;   // a part of what it says
     };
+    const std::string latin1Shown = "\"CAMI\\xD3N\\x7F" + std::string(53, 'A') + "\u2026\" holds characters";
     std::string longList;
     for (int i = 1; i <= 201; ++i) longList += "GATO" + std::string(1, static_cast<char>('A' + i % 26)) + "\r\n";
     const std::vector<Case> cases = {
@@ -158,6 +159,9 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         {"small-accented", "LISTE6.TXT", "GATO\r\ncami\xC3\xB3n\r\n", 1, "LISTE6.TXT:2: ", "write it as CAMION"},
         {"space", "LISTE6.TXT", "OSO POLAR\r\nGATO\r\n", 1, "LISTE6.TXT:1: ", "write it as OSO-POLAR"},
         {"digit", "LISTE6.TXT", "GATO\r\nR2D2\r\n", 1, "LISTE6.TXT:2: ", "cannot be won"},
+        // Not UTF-8: each byte outside ASCII, and DEL, escaped; cut after 60.
+        {"long-latin1", "LISTE6.TXT", "GATO\r\nCAMI\xD3N\x7F" + std::string(60, 'A') + "\r\n", 1, "LISTE6.TXT:2: ",
+         latin1Shown.c_str()},
         {"one-letter", "LISTE10.TXT", "GATO\r\nA\r\n", 1, "LISTE10.TXT:2: ", "won without a click"},
         {"single-line", "LISTE7.TXT", "GATO\r\n", 1, "LISTE7.TXT:1: ", "single line"},
         {"no-line", "LISTE8.TXT", "", 1, "LISTE8.TXT: ", "Runtime error 100"},
@@ -173,6 +177,8 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         {"picture-cut", "tete.bmp", ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/tete.bmp").substr(0, 2000), 1,
          "tete.bmp: ", "stops the run with \"Runtime error 100\""},
         {"picture-header-cut", "corps.bmp", "BM\x36\x14", 1, "corps.bmp: ", "Runtime error 100"},
+        {"picture-legs-cut", "jambe.bmp", ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/jambe.bmp").substr(0, 200), 1,
+         "jambe.bmp: ", "Runtime error 100"},
         {"picture-no-bmp", "bras1.bmp", std::string(200, 'x'), 1, "bras1.bmp: ", "writes a message in its place"},
         {"picture-compressed", "bras2.bmp",
          [] {
@@ -236,6 +242,20 @@ TEST(ListsCheck, ManyFaultsAreShownAScreenfulAtATime)
         }
         EXPECT_NE(run.Output.find(": " + std::to_string(blanks) + " problems"), std::string::npos) << run.Output;
         EXPECT_LE(Count(run.Output, "\n"), 22u) << run.Output;
+    }
+}
+
+// A folder to check that is a file, or nothing, is named with what it is.
+TEST(ListsCheck, AFolderThatIsNoneIsNamed)
+{
+    std::string dir = MakeFixtureDir("lists-check-none");
+    WriteFile(dir, "words.txt", "gato\n");
+    for (const auto &[folder, says] : {std::pair<std::string, std::string>{"words.txt", "words.txt: not a folder\n"},
+                                       {"nowhere", "nowhere: No such file or directory\n"}}) {
+        SCOPED_TRACE(folder);
+        ToolRun run = RunLists({"check", folder}, dir);
+        EXPECT_EQ(run.Status, 1) << run.Output;
+        EXPECT_EQ(run.Output, "kalundo-lists: " + says);
     }
 }
 
