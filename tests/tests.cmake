@@ -179,12 +179,14 @@ if(X11_FOUND)
 
   # The game heard as a desktop plays it, through a private sound server
   # recorded at its sink's monitor (tests/window/sound_server.sh): a game
-  # typed with waits before the keys, through PulseAudio, PipeWire's pulse
-  # server and PipeWire itself; the server killed and started again
-  # mid-game, while the game waits or while it plays; the server stopped
+  # typed with waits before the keys, through PulseAudio (also beside a
+  # PipeWire for video alone), PipeWire's pulse server and PipeWire itself;
+  # the server killed and started again mid-game, while the game waits or
+  # while it plays; the server stopped
   # for a second; the game's process stopped in the middle of a tune's note.
   # Each is skipped, with the reason, where its server cannot start.
-  foreach(run "pulseaudio|pulseaudio|play|pulseaudio" "pipewire|pulseaudio|play|pipewire-pulse"
+  foreach(run "pulseaudio|pulseaudio|play|pulseaudio" "pulseaudio+video|pulseaudio|play|pulseaudio-beside-video"
+      "pipewire|pulseaudio|play|pipewire-pulse"
       "pipewire|pipewire|play|pipewire" "pulseaudio|pulseaudio|restart|restart-pulseaudio"
       "pipewire|pipewire|restart|restart-pipewire" "pulseaudio|pulseaudio|restart-in-tune|restart-in-tune-pulseaudio"
       "pipewire|pipewire|restart-in-tune|restart-in-tune-pipewire" "pulseaudio|pulseaudio|stall|stalled"

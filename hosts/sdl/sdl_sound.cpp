@@ -211,14 +211,11 @@ static void QueueTone(uint16_t frequency)
     // is queued before the device starts, so it begins on its first sample,
     // faded in. Silence needs no device.
     // A paused one takes samples again from the first buffer the server
-    // asks for: the time it stood is no stall.
+    // asks for (it rendered its play-out since the game last looked, so its
+    // rest is no stall).
     bool opened = !DeviceOpen && frequency && SpeakerWanted && SoundDeviceTryDue() && OpenDevice();
     bool resumed = DevicePaused && frequency;
-    if (resumed) {
-        DevicePaused = false;
-        SeenRendered = SamplesRendered.load();
-        SeenAtMs = SDL_GetTicks64();
-    }
+    if (resumed) DevicePaused = false;
     if (!DeviceOpen || DevicePaused) return;
     CatchUpTimeline();
     if (opened) Timeline.Sample += PreRoll;

@@ -12,7 +12,6 @@
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 
 // How long opening waits for the server's answers and for the stream to be
@@ -109,14 +108,6 @@ static void OnCoreDone(void *, uint32_t id, int seq)
     }
 }
 
-static void OnCoreError(void *, uint32_t id, int, int res, const char *)
-{
-    if (id == PW_ID_CORE && res == -EPIPE) {
-        Lost.store(true);
-        Pw.Signal(Loop, false);
-    }
-}
-
 
 static void OnGlobal(void *, uint32_t, uint32_t, const char *type, uint32_t, const spa_dict *props)
 {
@@ -126,6 +117,8 @@ static void OnGlobal(void *, uint32_t, uint32_t, const char *type, uint32_t, con
 }
 
 
+// A server that goes away takes the stream to its error state (or
+// unconnected): the device is lost.
 static void OnStreamState(void *, pw_stream_state, pw_stream_state state, const char *)
 {
     if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING) StreamReady = true;
@@ -160,7 +153,6 @@ static void SetEvents()
 {
     CoreEvents.version = PW_VERSION_CORE_EVENTS;
     CoreEvents.done = OnCoreDone;
-    CoreEvents.error = OnCoreError;
     RegistryEvents.version = PW_VERSION_REGISTRY_EVENTS;
     RegistryEvents.global = OnGlobal;
     StreamEvents.version = PW_VERSION_STREAM_EVENTS;

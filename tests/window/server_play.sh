@@ -26,7 +26,10 @@
 # two parts that add up to its length, and every later tone at its length.
 # With "play", the game's stream is looked at a second into the 5 s wait:
 # through PulseAudio the game has closed it; through PipeWire (either way)
-# it is the game's own PipeWire stream, kept and made inactive.
+# it is the game's own PipeWire stream, kept and made inactive. With the
+# server "pulseaudio+video", PulseAudio plays beside a PipeWire that has no
+# audio sink (a desktop's screen sharing): the game must play through
+# PulseAudio and make no stream on that PipeWire.
 # Environment: KALUNDO, KALUNDO_SIM, KALUNDO_DATA, KALUNDO_WM_CLOSE,
 # KALUNDO_TONES, WORK.
 . "$(dirname "$0")/lib.sh"
@@ -82,7 +85,8 @@ stop)
     ;;
 esac
 
-start_sound_server "$SERVER"
+start_sound_server "${SERVER%+video}"
+[ "$SERVER" = "${SERVER%+video}" ] || start_video_pipewire "$WORK/video-objects"
 start_display
 start_recording "$WORK/monitor.raw"
 # On a desktop the threads that feed the sound run at real-time priority
@@ -142,6 +146,12 @@ for n in $(seq 0 $((count - 1))); do
 done
 wait_game_end 20
 [ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+if [ "$SERVER" != "${SERVER%+video}" ]; then
+    grep -q 'application.name = "pw-mon"' "$WORK/video-objects" || fail "pw-mon saw nothing of PipeWire"
+    ! grep -q 'media.role = "Game"' "$WORK/video-objects" ||
+        fail "the game made a stream on the PipeWire that has no audio sink"
+    echo "ok: the game made no stream on the PipeWire that has no audio sink"
+fi
 # The last tone has reached the monitor once the game has closed its device.
 sleep 0.3
 stop_recording

@@ -7,6 +7,9 @@
 # kalundo-sound, made here when it is missing; the game and the recorder
 # stay as they are and connect by the socket (auth-anonymous=1).
 #   start_sound_server pulseaudio|pipewire
+#   start_video_pipewire FILE: besides PulseAudio, a PipeWire with no audio
+#     sink, as a desktop runs for screen sharing, its new objects logged
+#     into FILE (pw-mon)
 #   restart_sound_server, kill_sound_server
 #   start_recording FILE, stop_recording
 #   game_streams
@@ -24,9 +27,15 @@ SERVER_USER=kalundo-sound
 # game renders, with nothing converted.
 MONITOR_FORMAT=(--raw --format=s16le --rate=48000 --channels=1)
 
+VIDEO_PID=
+
 sound_server_cleanup() {
     stop_recording
     kill_sound_server
+    if [ -n "$VIDEO_PID" ]; then
+        kill -KILL -- -"$VIDEO_PID" 2>/dev/null
+        wait "$VIDEO_PID" 2>/dev/null
+    fi
     if [ -n "$SERVER_DIR" ]; then
         cp "$SERVER_DIR/server.log" "$WORK/server.log" 2>/dev/null
         rm -rf "$SERVER_DIR"
@@ -203,4 +212,23 @@ game_streams() {
         /Corked: no/ { state = "playing" }
         /Driver: (protocol-native|module-protocol-native)/ || /client.api = "pipewire-pulse"/ { api = "pulse" }
         END { put(); if (!n) print "none" }'
+}
+
+# A PipeWire daemon alone (no session manager: no sink), in the server's
+# runtime folder, reached by PIPEWIRE_RUNTIME_DIR; pw-mon writes every object
+# added to it into FILE.
+start_video_pipewire() {
+    need_server_tools pipewire pw-mon
+    export PIPEWIRE_RUNTIME_DIR=$SERVER_DIR
+    "${AS_SERVER_USER[@]}" setsid pipewire >>"$SERVER_DIR/video.log" 2>&1 &
+    VIDEO_PID=$!
+    local tries=0
+    until [ -S "$SERVER_DIR/pipewire-0" ]; do
+        tries=$((tries + 1))
+        kill -0 "$VIDEO_PID" 2>/dev/null && [ $tries -le 200 ] ||
+            skip_server "PipeWire did not start here: $(tail -n 5 "$SERVER_DIR/video.log" | tr '\n' ' ')"
+        sleep 0.02
+    done
+    pw-mon -N >"$1" 2>&1 &
+    BURNER_PIDS="$BURNER_PIDS $!"
 }
