@@ -89,7 +89,8 @@ TEST(DataFolder, TheGamePlaysFromHereThenTheUserFolderThenTheInstalledOne)
         {"user-without-two", {xdgKalundo, installed}, xdg.c_str(), installed, "LISTE29.TXT ALPHA.TXT",
          "kalundo: {xdg}/kalundo lacks LISTE29.TXT and ALPHA.TXT, without which a game cannot start: playing the "
          "installed words\n"},
-        {"user-without-four", {xdgKalundo, installed}, xdg.c_str(), installed, "LISTE1.TXT LISTE2.TXT LISTE30.TXT ALPHA.TXT",
+        {"user-without-four", {xdgKalundo, installed}, xdg.c_str(), installed,
+         "LISTE1.TXT LISTE2.TXT LISTE30.TXT ALPHA.TXT",
          "kalundo: {xdg}/kalundo lacks LISTE1.TXT, LISTE2.TXT, LISTE30.TXT and ALPHA.TXT, without which a game cannot "
          "start: playing the installed words\n"},
         {"user-without-five", {xdgKalundo, installed}, xdg.c_str(), installed,

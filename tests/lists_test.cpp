@@ -177,8 +177,9 @@ TEST(ListsCheck, EachFaultIsNamedWithItsFileAndLine)
         {"picture-cut", "tete.bmp", ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/tete.bmp").substr(0, 2000), 1,
          "tete.bmp: ", "stops the run with \"Runtime error 100\""},
         {"picture-header-cut", "corps.bmp", "BM\x36\x14", 1, "corps.bmp: ", "Runtime error 100"},
-        {"picture-legs-cut", "jambe.bmp", ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/jambe.bmp").substr(0, 200), 1,
-         "jambe.bmp: ", "Runtime error 100"},
+        {"picture-legs-cut", "jambe.bmp",
+         ReadBytes(std::string(KALUNDO_SOURCE_DIR) + "/data/jambe.bmp").substr(0, 200), 1, "jambe.bmp: ",
+         "Runtime error 100"},
         {"picture-no-bmp", "bras1.bmp", std::string(200, 'x'), 1, "bras1.bmp: ", "writes a message in its place"},
         {"picture-compressed", "bras2.bmp",
          [] {
@@ -290,6 +291,9 @@ const std::vector<MakeCase> &MakeCases()
          {"CAMION", "NINO", "CIGUENA", "ELITE", "FACADE", "STRASSE", "OEUVRE", "LODZ"}, 0},
         {"decomposed-accents", "camio\xCC\x81n\n", {"CAMION"}, 0},
         {"windows-latin", "cami\xF3n\r\nni\xF1o\r\n", {"CAMION", "NINO"}, 0},
+        // Windows' letters at 0x80 to 0x9F, which Latin-1 has not: Š, Œ, Ÿ, ž.
+        {"windows-latin-0x80s", "\x8Akoda\r\n\x8Cuvre\r\n\x9Fpres\r\nka\x9E" "a\r\n",
+         {"SKODA", "OEUVRE", "YPRES", "KAZA"}, 0},
         {"byte-order-mark", "\xEF\xBB\xBFgato\nperro\n", {"GATO", "PERRO"}, 0},
         {"blanks-and-repeats", "\n  gato \n\nGATO\ngat\xC3\xB3\nperro\n \t\n\n", {"GATO", "PERRO"}, 0},
         {"spaces-and-dashes", "oso polar\nperro  caliente\n - guion - \nabre-latas\n",
@@ -572,12 +576,14 @@ TEST(ListsMake, RefusalsShowTheInputSafelyAndAScreenfulAtMost)
         {"escape-sequence", "gato\n\x1B[31mROJO\x1B[0m\x07\n", {"words.txt:2: \"\\x1B[31mROJO\\x1B[0m\\x07\""}, 2},
         {"reversed-text", "gato\nabc\xE2\x80\xAE" "def\n", {"\"abc\\u202Edef\""}, 2},
         {"windows-latin-undefined", "gato\nab\x81" "c\n", {"\"ab\\x00c\""}, 2},
+        {"windows-latin-euro", "gato\n10\x80\n", {"\"10\xE2\x82\xAC\""}, 2},
         // DEL and the C1 controls (here CSI, which a terminal takes as ESC [).
         {"delete-and-c1", "gato\nab\x7F\xC2\x9B" "31mc\n", {"\"ab\\x7F\\x9B31mc\""}, 2},
         {"isolates-and-separators", "gato\na\xE2\x81\xA7" "b\xE2\x80\x8F" "c\xE2\x80\xA8" "d\n",
          {"\"a\\u2067b\\u200Fc\\u2028d\""}, 2},
         // A lone surrogate in UTF-16 is no character: shown as the stand-in, escaped.
-        {"utf16-lone-surrogate", std::string("\xFF\xFEg\0a\0\0\xD8t\0o\0\n\0", 14), {"words.txt:1: \"ga\\uFFFDto\""}, 2},
+        {"utf16-lone-surrogate", std::string("\xFF\xFEg\0a\0\0\xD8t\0o\0\n\0", 14),
+         {"words.txt:1: \"ga\\uFFFDto\""}, 2},
         // A character past U+FFFF, written in UTF-16 as two surrogates.
         {"utf16-surrogate-pair", std::string("\xFF\xFEg\0o\0 \0=\xD8\0\xDE\n\0", 14),
          {"words.txt:1: \"go \U0001F600\": \"\U0001F600\" is not a letter"}, 2},
@@ -976,7 +982,8 @@ std::vector<std::tuple<int, int, uint8_t>> LastCharacterInk(const std::string &w
     for (size_t i = 0; i < area.size(); ++i)
         if (area[i] != less[i]) left = std::min(left, static_cast<int>(i % width));
     for (size_t i = 0; i < area.size(); ++i)
-        if (area[i] != less[i]) ink.emplace_back(static_cast<int>(i % width) - left, static_cast<int>(i / width), area[i]);
+        if (area[i] != less[i])
+            ink.emplace_back(static_cast<int>(i % width) - left, static_cast<int>(i / width), area[i]);
     std::sort(ink.begin(), ink.end());
     return ink;
 }

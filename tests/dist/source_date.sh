@@ -5,7 +5,8 @@
 # packaging/source-date; sources with neither, NEWS.md's top date at
 # midnight UTC (whatever the time zone), also when they sit inside another
 # project's repository (whose commits are not theirs) or inside the
-# project's own clone as a copy. Never the clock. The expected numbers are
+# project's own clone as a copy. Never the clock: a NEWS.md without a
+# release gives no date and status 1. The expected numbers are
 # worked out here.
 #   source_date.sh SOURCE_DATE_SCRIPT WORK
 set -u
@@ -39,24 +40,30 @@ news "$work/outer-tarball/upstream" && echo 1600000000 >"$work/outer-tarball/ups
     commit "$work/outer-tarball" 1000000000
 # the clone's own subfolder holding a copy
 news "$work/clone/copy-in-clone"
+# sources whose NEWS.md has no release: no date at all, never today's
+news "$work/no-release" && printf '# News\n\nSoon.\n' >"$work/no-release/NEWS.md"
 
-# folder | expected SOURCE_DATE_EPOCH (2030-06-15T00:00:00Z is 1907712000)
-while IFS='|' read -r folder expected; do
+# folder | exit status | what it prints: SOURCE_DATE_EPOCH, or why there is
+# none (WORK for the test's folder); 2030-06-15T00:00:00Z is 1907712000
+while IFS='|' read -r folder status expected; do
+    expected=${expected//WORK/$work}
     # In a time zone nine hours east of UTC, so that a midnight taken in
     # local time is told from UTC's.
     got=$(TZ=KST-9 "$script" "$work/$folder" 2>&1)
-    if [ "$got" = "$expected" ]; then
+    got_status=$?
+    if [ "$got" = "$expected" ] && [ "$got_status" = "$status" ]; then
         echo "ok   $folder: $got"
     else
-        echo "FAIL $folder: $got, wanted $expected"
+        echo "FAIL $folder: $got (status $got_status), wanted $expected (status $status)"
         failed=1
     fi
 done <<'TABLE'
-clone|1500000000
-copy|1907712000
-tarball|1600000000
-outer/upstream|1907712000
-outer-tarball/upstream|1600000000
-clone/copy-in-clone|1907712000
+clone|0|1500000000
+copy|0|1907712000
+tarball|0|1600000000
+outer/upstream|0|1907712000
+outer-tarball/upstream|0|1600000000
+clone/copy-in-clone|0|1907712000
+no-release|1|source_date.sh: WORK/no-release/NEWS.md has no release heading "## VERSION (YYYY-MM-DD)"
 TABLE
 exit $failed
