@@ -750,6 +750,7 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         {"a-file", "file", false, "", 1, {}, {}, "is a file, not a folder"},
         {"a-planted-part-link", "link-part", false, "", 1, oldWords, {"LISTE1.TXT.part"}, "(LISTE1.TXT.part)"},
         {"a-planted-part-link-forced", "link-part", true, "", 0, newWords, {"LISTE1.TXT.part"}, "plays as meant"},
+        {"a-list-that-is-a-link", "link-list", false, "", 1, {}, {}, "(LISTE1.TXT): nothing was written"},
         {"a-list-that-is-a-link-forced", "link-list", true, "", 0, newWords, {}, "plays as meant"},
         {"the-folder-a-link", "link-folder", false, "", 0, newWords, {}, "plays as meant"},
         {"writes-fail", "lists", false, "fsize", 1, oldWords, {}, "nothing was changed where the game looks"},
@@ -810,7 +811,8 @@ TEST(ListsMake, TheFolderIsPutInPlaceWholeOrLeftAsItWas)
         const char *says = limit == c.limit ? c.says : "nothing was changed where the game looks";
         EXPECT_NE(run.Output.find(says), std::string::npos) << run.Output;
         std::string real = before == "link-folder" ? dir + "/real" : target;
-        std::set<std::string> drawn = DrawnWords(real);
+        // (A list that stays a link reads the victim's bytes, which are no list.)
+        std::set<std::string> drawn = before == "link-list" && c.status ? std::set<std::string>{} : DrawnWords(real);
         if (c.status == 0) {
             std::set<std::string> expected = newWords;
             for (const std::string &word : DistinctWords(40)) expected.insert(word);
