@@ -5,7 +5,9 @@
 # the same printf directives (%s, %d, ...) as its English, checked by
 # gettext's own msgcmp and msgfmt --check, and the same named placeholders
 # ({count}) as the page's fill() takes. A message added to the sources
-# without its translation fails here.
+# without its translation fails here; so does a catalogue's message that
+# the template lacks (a kind of source the gathering missed, or a message
+# the sources no longer say).
 #   catalogue.sh TEMPLATE CATALOGUE...
 # Status 77 (skipped) when gettext's tools are not installed.
 fail() { echo "FAIL: $*"; exit 1; }
@@ -21,6 +23,13 @@ for catalogue; do
     name=$(basename "$catalogue")
     # A message of the template that is missing, untranslated or fuzzy.
     out=$(msgcmp "$catalogue" "$template" 2>&1) || fail "$name lacks translations:
+$out"
+    # And the other way: every message of the catalogue is one the template
+    # gathered from the sources, so a kind of source (or of message) the
+    # gathering misses is seen, as is a message the sources no longer say
+    # (the build's kalundo-po-update marks those obsolete).
+    out=$(msgcmp --use-untranslated "$template" "$catalogue" 2>&1) ||
+        fail "$name holds messages the template lacks (gathered from the sources, or obsolete):
 $out"
     # The catalogue read with the template's flags: a translation whose
     # directives differ from its English is marked fuzzy by msgmerge, or
