@@ -5,7 +5,8 @@
 #   tools/measure/press_to_sound.sh pulseaudio|pipewire [DRIVER] [RESTS...]
 # The server is a private one, as the sound tests start it
 # (tests/window/sound_server.sh); DRIVER is SDL's audio driver (default
-# pulseaudio; "pipewire" for PipeWire's own). parec records the monitor, and
+# pulseaudio; "pipewire" for PipeWire's own). Under PipeWire the game plays
+# through a PipeWire stream of its own with either. parec records the monitor, and
 # kalundo-audio-clock notes the wall-clock time at which each block of the
 # recording arrives and of every press the X server takes (an XInput2 raw
 # event, seen beside the game). A beep is at the monitor when the block that

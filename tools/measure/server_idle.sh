@@ -6,6 +6,9 @@
 # client, and a bare SDL2 program (tools/measure/bare_sound.c) that opens the
 # same device as the game opens it and renders silence.
 #   tools/measure/server_idle.sh pulseaudio|pipewire [DRIVER] [SECONDS] [ROUNDS]
+# DRIVER is SDL's audio driver for both (default pulseaudio); under PipeWire
+# the game plays through a PipeWire stream of its own with either, the bare
+# program through SDL's.
 # The server is a private one, as the sound tests start it, with parec
 # recording its monitor into /dev/null throughout: a listener, whose own
 # cost is in every figure. Processor time is read from the kernel's
