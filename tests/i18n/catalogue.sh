@@ -29,7 +29,8 @@ $out"
     # gathering misses is seen, as is a message the sources no longer say
     # (the build's kalundo-po-update marks those obsolete).
     out=$(msgcmp --use-untranslated "$template" "$catalogue" 2>&1) ||
-        fail "$name holds messages the template lacks (gathered from the sources, or obsolete):
+        fail "$name holds messages the template lacks: a kind of source the gathering (po/pot.cmake) misses,
+or messages the sources no longer say (make po marks them obsolete):
 $out"
     # The catalogue read with the template's flags: a translation whose
     # directives differ from its English is marked fuzzy by msgmerge, or
