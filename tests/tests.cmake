@@ -190,7 +190,7 @@ if(X11_FOUND)
       "pipewire|pipewire|play|pipewire" "pulseaudio|pulseaudio|restart|restart-pulseaudio"
       "pipewire|pipewire|restart|restart-pipewire" "pulseaudio|pulseaudio|restart-in-tune|restart-in-tune-pulseaudio"
       "pipewire|pipewire|restart-in-tune|restart-in-tune-pipewire" "pulseaudio|pulseaudio|stall|stalled"
-      "pulseaudio|pulseaudio|stop|stopped-mid-tune")
+      "pulseaudio|pulseaudio|stop|stopped-mid-tune" "pipewire|pipewire|stop|stopped-mid-tune-pipewire")
     string(REPLACE "|" ";" fields "${run}")
     list(GET fields 0 server)
     list(GET fields 1 driver)
