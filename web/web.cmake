@@ -29,12 +29,15 @@ set(KALUNDO_WEB_LINK_OPTIONS
   # (SHELL: keeps each option with its file: CMake folds repeated words.)
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js"
+  # The browser's hint to compile the program's JavaScript as it comes.
+  "SHELL:--extern-pre-js ${PROJECT_SOURCE_DIR}/hosts/web/compile_hints.js"
   # The game itself keeps to its first 16 MB; checking a teacher's words
   # takes more for a long text (some 100 bytes a line), which the panel
   # bounds (web/words.js) well below this most.
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=128MB)
-set(KALUNDO_WEB_LINK_FILES ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js)
+set(KALUNDO_WEB_LINK_FILES ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
+  ${PROJECT_SOURCE_DIR}/hosts/web/compile_hints.js)
 
 # The web host, compiled once for both programs below; web_words.cpp is the
 # "Your words" panel's entry point, over the checks and the making of kalundo-lists.
