@@ -188,7 +188,7 @@ dist-check: deps test-deps
 # comes with emscripten; npm is installed when the machine has none.
 WEB_BUILD         ?= build-web
 WEB_PORT          ?= 8640
-WEB_PACKAGES       = emscripten g++ cmake make gettext
+WEB_PACKAGES       = emscripten g++ cmake make gettext terser
 WEB_TEST_PACKAGES  = chromium
 # emscripten's own tools find their JavaScript modules here.
 EMSDK_ENV          = NODE_PATH=/usr/share/nodejs

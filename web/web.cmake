@@ -39,6 +39,11 @@ set(KALUNDO_WEB_LINK_OPTIONS
 set(KALUNDO_WEB_LINK_FILES ${PROJECT_SOURCE_DIR}/hosts/web/web_host.js ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
   ${PROJECT_SOURCE_DIR}/hosts/web/compile_hints.js)
 
+# The page's scripts are minified for the network (web/minify.mjs, with
+# Debian's terser): the first visit carries half the bytes of their comments.
+find_program(KALUNDO_NODE NAMES node nodejs REQUIRED)
+set(KALUNDO_MINIFY ${KALUNDO_NODE} ${PROJECT_SOURCE_DIR}/web/minify.mjs)
+
 # The web host, compiled once for both programs below; web_words.cpp is the
 # "Your words" panel's entry point, over the checks and the making of kalundo-lists.
 file(GLOB KALUNDO_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp)
@@ -50,6 +55,10 @@ target_link_libraries(kalundo_web PUBLIC kalundo_lists kalundo_core kalundo_host
 add_executable(kalundo-web)
 target_link_libraries(kalundo-web PRIVATE kalundo_web)
 set_target_properties(kalundo-web PROPERTIES OUTPUT_NAME kalundo SUFFIX .js)
+add_custom_command(TARGET kalundo-web POST_BUILD
+  COMMAND ${KALUNDO_MINIFY} $<TARGET_FILE:kalundo-web> $<TARGET_FILE:kalundo-web>
+  COMMENT "Minifying kalundo.js"
+  VERBATIM)
 # The data files packed into kalundo.data, with their table carried by the
 # program; the program reads them through hosts/web/data_files.js, in place
 # of emscripten's file system, which would make kalundo.js three times larger.
@@ -76,7 +85,11 @@ list(REMOVE_ITEM old_words ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE})
 if(old_words)
   file(REMOVE ${old_words})
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE} COPYONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE}
+  COMMAND ${KALUNDO_MINIFY} ${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_BINARY_DIR}/${KALUNDO_WORDS_FILE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/words.js ${PROJECT_SOURCE_DIR}/web/minify.mjs
+  COMMENT "Minifying the panel's script"
+  VERBATIM)
 # The page's strings in every language, from the catalogues (po/LL.po), for
 # the messages its scripts say (po/page_strings.cmake: xgettext, msgmerge,
 # msgfmt and tools/mo_table).
@@ -101,7 +114,8 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/index.html
     -DFONT=${PROJECT_SOURCE_DIR}/web/cover_font.b64 -DNAMES=${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
     -DSTRINGS=${PROJECT_BINARY_DIR}/page_strings.js -DWORDS_FILE=${KALUNDO_WORDS_FILE} -DPROJECT_VERSION=${PROJECT_VERSION}
     -DFOLDER=${PROJECT_BINARY_DIR} "-DSIZED=kalundo.wasm;kalundo.data" -P ${PROJECT_SOURCE_DIR}/web/page.cmake
-  DEPENDS kalundo-web kalundo-data ${PROJECT_BINARY_DIR}/page_strings.js ${PROJECT_SOURCE_DIR}/web/page.cmake
+  COMMAND ${KALUNDO_MINIFY} ${PROJECT_BINARY_DIR}/index.html ${PROJECT_BINARY_DIR}/index.html
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/minify.mjs kalundo-web kalundo-data ${PROJECT_BINARY_DIR}/page_strings.js ${PROJECT_SOURCE_DIR}/web/page.cmake
     ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/cover_font.b64
     ${PROJECT_SOURCE_DIR}/hosts/web/page_names.js
   COMMENT "Writing the page index.html"

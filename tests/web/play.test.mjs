@@ -42,8 +42,10 @@ before(async () => {
   fs.cpSync(web.env('KALUNDO_SITE'), folder, { recursive: true });
   for (const copy of ['.gz', '.br']) fs.rmSync(path.join(folder, `kalundo.js${copy}`), { force: true });
   const script = fs.readFileSync(path.join(web.env('KALUNDO_WEB'), 'kalundo.js'), 'latin1');
-  assert.ok(script.includes('"filename":"/ALPHA.TXT"'));
-  fs.writeFileSync(path.join(folder, 'kalundo.js'), script.replace('"filename":"/ALPHA.TXT"', '"filename":"/ALPHA.TX_"'), 'latin1');
+  // The table's entry, as the minified script writes it.
+  const entry = /(\bfilename"?:")\/ALPHA\.TXT"/;
+  assert.match(script, entry);
+  fs.writeFileSync(path.join(folder, 'kalundo.js'), script.replace(entry, '$1/ALPHA.TX_"'), 'latin1');
   broken = await web.serve(folder);
 });
 

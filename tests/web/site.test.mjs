@@ -31,3 +31,19 @@ test('site: readable by a web server when written under umask 077', () => {
     .map(([name, mode]) => `${name} ${mode.toString(8)}`);
   assert.deepEqual(closed, [], 'files a web server cannot read');
 });
+
+// A first visit loads every file the service worker keeps, and the worker
+// itself: with a host that sends the gzip copies, at most 100 KB in all.
+test('site: a first visit is at most 100 KB gzipped', () => {
+  const site = web.env('KALUNDO_SITE');
+  const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
+  const kept = JSON.parse(worker.match(/const Files = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+  const sizes = [...kept, 'service-worker.js'].map((name) => {
+    const file = path.join(site, name);
+    const sent = fs.existsSync(`${file}.gz`) ? `${file}.gz` : file;
+    return [name, fs.statSync(sent).size];
+  });
+  assert.ok(kept.includes('kalundo.wasm') && kept.some((name) => /^words-.*\.js$/.test(name)), `the worker keeps ${kept}`);
+  const total = sizes.reduce((sum, [, size]) => sum + size, 0);
+  assert.ok(total <= 100 * 1024, `${(total / 1024).toFixed(1)} KB: ${sizes.map(([n, s]) => `${n} ${s}`).join(', ')}`);
+});
