@@ -160,21 +160,29 @@ if(X11_FOUND)
   # The speaker captured with SDL's disk audio driver. With seed 3 the lists
   # "A" and "ARBRE" give first A, won at once, then ARBRE: R, then the end
   # key. The last beep runs straight into the loss tune's first tone. Once
-  # as it is and once with two processor burners alongside.
+  # as it is, once with two processor burners alongside, and once with a
+  # wait of 0.5 s on each board, so that the device rests (kept, its
+  # callback resting) and the next beep wakes it.
   set(KALUNDO_TONES_OF_RUN
     950:100 900:100 950:300 300:200 0:25 300:300 0:*
     300:200 0:10 500:200 0:60 400:200 0:10 700:500 0:*
     300:300 0:*
     300:300 200:400 0:5 100:300 0:90 75:300 0:10 50:500)
-  foreach(load 0 2)
+  foreach(variant plain loaded rests)
     set(name sound.tunes-and-beeps)
-    if(load)
+    set(load 0)
+    set(pause 0)
+    if(variant STREQUAL loaded)
       set(name sound.tunes-and-beeps-loaded)
+      set(load 2)
+    elseif(variant STREQUAL rests)
+      set(name sound.tunes-and-beeps-after-rests)
+      set(pause 0.5)
     endif()
     add_test(NAME ${name} COMMAND bash ${KALUNDO_WINDOW_DIR}/play.sh 640x480 [[A\r\nARBRE\r\n]] "R ."
       ${KALUNDO_TONES_OF_RUN})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/${name};SEED=3;LOAD=${load}")
+      ENVIRONMENT "${KALUNDO_WINDOW_ENV};WORK=${KALUNDO_WORK}/${name};SEED=3;LOAD=${load};PAUSE=${pause}")
   endforeach()
 
   # The game heard as a desktop plays it, through a private sound server

@@ -15,7 +15,8 @@
 # Environment: KALUNDO, KALUNDO_SIM, KALUNDO_DATA, KALUNDO_WM_CLOSE, WORK;
 # KALUNDO_TONES with TONEs; LOAD=N runs N processor burners alongside;
 # INPUT=type types the keys (letters in turn in capitals and in small
-# letters, Esc for the end key) instead of clicking them.
+# letters, Esc for the end key) instead of clicking them; PAUSE=S waits S
+# seconds on each board before its key, so that the speaker rests first.
 . "$(dirname "$0")/lib.sh"
 need_tools Xvfb xdotool import convert compare
 
@@ -75,6 +76,7 @@ for n in $(seq 0 $((count - 1))); do
         ;;
     *)
         wait_screen "$WORK/expect-$n.ppm" 15 || fail "before key $((n + 1)) ($key)"
+        sleep "${PAUSE:-0}"
         if [ "$INPUT" = type ]; then type_key "$typed"; else click_key "$key"; fi
         ;;
     esac
