@@ -18,8 +18,8 @@ static const uint64_t TryAgainMs = 250;
 // How long closing waits for the audio thread to let go of the device (ms).
 static const uint32_t CloseWaitMs = 100;
 
-static bool Tried;           // a try has been made
-static uint64_t TriedAtMs;   // when the last failed try was made, in SDL ticks
+static bool Tried;           // the last try failed: the next waits TryAgainMs
+static uint64_t TriedAtMs;   // when it was made, in SDL ticks
 static bool SaidSilent;      // stderr has been told the game plays on silently
 // What the open device is, which says how it rests while the game waits.
 enum DeviceKind {
@@ -71,8 +71,11 @@ static bool PipeWireWanted()
     return !asked || !*asked || SDL_strcasecmp(asked, "pulseaudio") == 0 || SDL_strcasecmp(asked, "pipewire") == 0;
 }
 
+// A device was opened: the next one, after a rest or a loss, may be opened
+// at once, however soon (a press right after the last beep's play-out).
 static void FoundAgain()
 {
+    Tried = false;
     if (SaidSilent) std::fputs(Tr("kalundo: sound found again\n"), stderr);
     SaidSilent = false;
 }
