@@ -244,15 +244,17 @@ test('the cover is drawn in the page\'s own face, in the page and in the one-fil
 
 // The cover in the browser's language: Spanish when any of the browser's
 // languages is Spanish, English otherwise; the switch turns it to the other
-// language, and the page keeps the choice for the next visit.
+// language, and the page keeps the choice for the next visit. The name of
+// the board's key "Fin" is marked as Spanish in the hint, so that a screen
+// reader says it the Spanish way in English text too.
 const English = {
   lang: 'en', start: 'Click to start', words: 'Your words', switch: ['es', 'Español'], sound: 'Sound', full: 'Full screen',
-  hint: 'Click the letters, or type them; the key Fin ends the game, and so does Esc.',
+  hint: 'Click the letters, or type them; the key Fin ends the game, and so does Esc.', hintSpanish: ['Fin'],
   board: 'The Kalundo board: type a letter to guess it, Escape for the end key', news: 'What happens in the game',
 };
 const Spanish = {
   lang: 'es', start: 'Haz clic para empezar', words: 'Tus palabras', switch: ['en', 'English'], sound: 'Sonido',
-  full: 'Pantalla completa', hint: 'Haz clic en las letras, o escríbelas; la tecla Fin acaba la partida, y también Esc.',
+  full: 'Pantalla completa', hint: 'Haz clic en las letras, o escríbelas; la tecla Fin acaba la partida, y también Esc.', hintSpanish: ['Fin'],
   board: 'El tablero de Kalundo: escribe una letra para probarla, Escape para la tecla Fin', news: 'Lo que pasa en el juego',
 };
 const Covers = [
@@ -269,7 +271,8 @@ const coverShown = (page) => page.evaluate(() => {
   return {
     lang: document.documentElement.lang, start: $('start').innerText, words: $('words-open').innerText,
     switch: [language.lang, language.innerText], sound: $('sound').getAttribute('aria-label'),
-    full: $('fullscreen').getAttribute('aria-label'), hint: $('hint').innerText, board: $('canvas').getAttribute('aria-label'),
+    full: $('fullscreen').getAttribute('aria-label'), hint: $('hint').innerText,
+    hintSpanish: [...$('hint').querySelectorAll('[lang="es"]')].map((e) => e.textContent), board: $('canvas').getAttribute('aria-label'),
     news: $('news').getAttribute('aria-label'),
   };
 });
